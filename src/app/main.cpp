@@ -1,0 +1,31 @@
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "app/commands.h"
+
+namespace {
+
+// Every built-in place keeps US Central time; a machine kept in UTC would show the chart's
+// clock labels off by hours. An explicit TZ, even an empty one, is respected.
+void defaultTimeZone() {
+  if (std::getenv("TZ") == nullptr) setenv("TZ", "America/Chicago", 1);
+  tzset();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  defaultTimeZone();
+  app::Args args(argv + 1, argv + argc);
+  if (args.empty()) return app::runInteractive();
+  const std::string command = args.front();
+  args.erase(args.begin());
+  if (command == "almanac") return app::runAlmanacCommand(args);
+  if (command == "chart") return app::runChartCommand(args);
+  if (command == "print") return app::runPrintCommand(args);
+  std::fprintf(stderr, "finnowcast: unknown command \"%s\" (almanac, chart or print)\n",
+               command.c_str());
+  return 2;
+}

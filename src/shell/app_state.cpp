@@ -1,0 +1,10 @@
+#include "shell/app_state.h"
+
+namespace shell {
+
+AppState& appState() {
+  static AppState state;
+  return state;
+}
+
+}  // namespace shell
