@@ -1,0 +1,10 @@
+#pragma once
+// The place dialogs of the main menu.
+
+namespace places {
+
+void selectPlace();
+void searchPlaceByName();
+void manageSpecialPlaces();
+
+}  // namespace places

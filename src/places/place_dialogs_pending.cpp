@@ -1,0 +1,10 @@
+#include "places/place_dialogs.h"
+#include "textui/notice.h"
+
+namespace places {
+
+void selectPlace() { textui::showNotice("Place selection is not available yet."); }
+void searchPlaceByName() { textui::showNotice("The search by name is not available yet."); }
+void manageSpecialPlaces() { textui::showNotice("Special places are not available yet."); }
+
+}  // namespace places

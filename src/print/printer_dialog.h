@@ -1,0 +1,8 @@
+#pragma once
+// The printer model and output port dialog of the main menu.
+
+namespace print {
+
+void choosePrinterAndPort();
+
+}  // namespace print
