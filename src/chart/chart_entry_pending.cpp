@@ -3,6 +3,8 @@
 
 namespace chart {
 
-void runChartEntry() { textui::showNotice("The chart is not available yet."); }
+void runChartEntry() {
+  textui::showNotice("The chart is not available yet.");
+}
 
 }  // namespace chart
