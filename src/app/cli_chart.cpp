@@ -6,10 +6,7 @@
 #include <string>
 
 #include "app/commands.h"
-#include "chart/chart_drawing.h"
 #include "chart/chart_entry.h"
-#include "chart/chart_state.h"
-#include "gfx/graphics.h"
 #include "pc/machine.h"
 #include "shell/app_state.h"
 
@@ -121,12 +118,9 @@ int runChartCommand(const Args& args) {
   // No terminal and no keys: the chart is drawn, never run.
   pc::Machine machine;
   pc::MachineScope scope(machine);
-  chart::ChartState& state = chart::chartState();
   try {
-    gfx::setAdapterOverride(options.adapter);
-    chart::GraphicsSession graphics(state);
-    if (options.noSpecies) state.speciesPanelHidden = 1;
-    chart::drawChart(state, chart::currentChartRequest());
+    const gfx::Framebuffer picture = chart::drawChartPicture(options.adapter, !options.noSpecies);
+    (void)picture;
     return fail("PNG output is not available yet");
   } catch (const chart::GraphicsFailure& failure) {
     std::fputs(failure.line.c_str(), stdout);

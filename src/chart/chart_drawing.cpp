@@ -208,12 +208,12 @@ void drawCurve(const ActivityCurve& curve, const ChartLayout& layout) {
 }  // namespace
 
 std::string titlePlaceName(const std::string& name) {
-  std::string s = name;
-  if (!s.empty() && s[0] == '.') s[0] = ' ';
-  const auto first = s.find_first_not_of(" \t");
+  // Only a name that starts with '.' is touched, and only on this copy.
+  if (name.empty() || name[0] != '.') return name;
+  std::string s = " " + name.substr(1);
+  const auto first = s.find_first_not_of(' ');
   if (first == std::string::npos) return "";
-  const auto last = s.find_last_not_of(" \t");
-  return s.substr(first, last - first + 1);
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 std::string moonWord(const ChartDays& days, int d) {

@@ -1,5 +1,6 @@
 #include "chart/chart_entry.h"
 
+#include "chart/chart_drawing.h"
 #include "chart/chart_run.h"
 #include "chart/chart_state.h"
 #include "chart/chart_status.h"
@@ -79,6 +80,17 @@ void runChartEntry() {
   BreakHandlerScope breakHandler(state);
   GraphicsSession graphics(state);
   runChart(state, currentChartRequest());
+}
+
+gfx::Framebuffer drawChartPicture(std::string_view adapter, bool speciesPanel) {
+  ChartState& state = chartState();
+  gfx::setAdapterOverride(adapter);
+  GraphicsSession graphics(state);
+  if (!speciesPanel) state.speciesPanelHidden = 1;
+  state.redrawOnly = false;
+  drawChart(state, currentChartRequest());
+  gfx::Framebuffer picture = *gfx::activeFramebuffer();
+  return picture;
 }
 
 }  // namespace chart

@@ -4,6 +4,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "gfx/framebuffer.h"
 
 namespace chart {
 
@@ -34,5 +37,10 @@ class GraphicsSession {
 
 // The menu's "Graphically display the predictions".
 void runChartEntry();
+
+// The chart of the current selection drawn on the adapter's screen ("vga", "ega", "cga"),
+// without the key loop, for exporting it; graphics are closed again afterwards. Throws
+// GraphicsFailure.
+gfx::Framebuffer drawChartPicture(std::string_view adapter, bool speciesPanel);
 
 }  // namespace chart

@@ -23,11 +23,14 @@ TEST(Species, LevelsFollowTheBreakPoints) {
   } cases[] = {
       // Walleye's three points on day 151: the search stops at the first, so day 151 still
       // falls on the line from day 133 (5, slope -1/4, truncated toward zero).
-      {"Walleye", 150, 1},       {"Walleye", 151, 1},  {"Walleye", 152, 2},
+      {"Walleye", 150, 1},
+      {"Walleye", 151, 1},
+      {"Walleye", 152, 2},
       {"Walleye", 133, 0},  // a point's own day still lies on the line before it       {"Trout",
                             // 44, 70},     // steep +20 a day
       {"Catfish", 311, 0},  // 100 - 101 falls below 0
-      {"Striped Bass", 100, 30}, {"Crappie", 366, 10},  // past the last point: its level
+      {"Striped Bass", 100, 30},
+      {"Crappie", 366, 10},  // past the last point: its level
       {"Catfish", 2, 2},
   };
   for (const Case& c : cases)

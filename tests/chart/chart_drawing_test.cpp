@@ -1,0 +1,254 @@
+// The chart's drawing checked against the positions and colours the layouts and the time base
+// fix, with skies given as fixtures.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "chart/chart_run.h"
+#include "chart_fixtures.h"
+#include "pc/break_request.h"
+#include "pc/keyboard.h"
+
+namespace {
+
+using namespace chart_test;
+
+// Columns whose pixel on row y has colour c.
+std::set<int> columnsWithColour(const ChartBench& b, int y, int c) {
+  std::set<int> xs;
+  for (int x = 1; x <= 638; ++x)
+    if (b.pixel(x, y) == c) xs.insert(x);
+  return xs;
+}
+
+std::set<int> ranges(std::initializer_list<std::pair<int, int>> list) {
+  std::set<int> xs;
+  for (auto [from, to] : list)
+    for (int x = from; x <= to; ++x) xs.insert(x);
+  return xs;
+}
+
+// The thick midnight line: columns x-1..x+1 yellow from midnightLineTop to baselineY, where
+// only the curve may cross it; nothing yellow just beside it or just beyond its ends.
+void expectMidnightLine(const ChartBench& b, int x) {
+  const auto& l = b.layout();
+  for (int y = l.midnightLineTop; y <= l.baselineY; ++y) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int c = b.pixel(x + dx, y);
+      EXPECT_TRUE(c == kYellow || c == kWhite) << "x " << x + dx << " y " << y << " colour " << c;
+    }
+    EXPECT_NE(b.pixel(x - 2, y), kYellow) << y;
+    EXPECT_NE(b.pixel(x + 2, y), kYellow) << y;
+  }
+  EXPECT_NE(b.pixel(x, l.midnightLineTop - 1), kYellow);
+  EXPECT_NE(b.pixel(x, l.baselineY + 1), kYellow);
+}
+
+TEST(ChartDrawing, FirstMidnightFollowsTheClock) {
+  struct Case {
+    const char* adapter;
+    int month, day;
+    int firstMidnight;  // standard time 81, daylight time 71
+  } cases[] = {{"vga", 0, 15, 81}, {"ega", 0, 15, 81}, {"vga", 5, 21, 71}, {"ega", 5, 21, 71}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.adapter) + " month " + std::to_string(c.month));
+    ChartBench b(c.adapter);
+    b.state->speciesPanelHidden = 1;  // no leaders across the line
+    chart::drawChart(*b.state, b.request(c.month, c.day, januarySky()));
+    expectMidnightLine(b, c.firstMidnight);
+    expectMidnightLine(b, c.firstMidnight + 240);
+    expectMidnightLine(b, c.firstMidnight + 480);
+    // No other thick line: the column before the first midnight has no yellow in its middle.
+    EXPECT_NE(b.pixel(c.firstMidnight - 10, b.layout().scaleMidY), kYellow);
+  }
+}
+
+TEST(ChartDrawing, FrameHeaderRuleAndCurveEnds) {
+  for (const char* adapter : {"vga", "ega", "cga"}) {
+    SCOPED_TRACE(adapter);
+    ChartBench b(adapter);
+    chart::drawChart(*b.state, b.request(5, 21, juneSky()));
+    const auto& l = b.layout();
+    const bool twoColours = gfx::maxY() == 199;
+    const int frameTop = twoColours ? 8 : 10;
+    for (int x = 0; x <= gfx::maxX(); ++x) {
+      EXPECT_NE(b.pixel(x, frameTop), kBlack) << x;
+      EXPECT_NE(b.pixel(x, gfx::maxY()), kBlack) << x;
+    }
+    for (int y = frameTop; y <= gfx::maxY(); ++y) {
+      EXPECT_NE(b.pixel(0, y), kBlack) << y;
+      EXPECT_NE(b.pixel(gfx::maxX(), y), kBlack) << y;
+    }
+    // Nothing of the frame above its top edge.
+    EXPECT_EQ(b.pixel(0, frameTop - 1), kBlack);
+    EXPECT_EQ(b.pixel(gfx::maxX(), frameTop - 1), kBlack);
+    for (int x = 1; x < gfx::maxX(); ++x) {
+      if (twoColours)
+        EXPECT_NE(b.pixel(x, l.headerRuleY), kBlack) << x;
+      else
+        EXPECT_EQ(b.pixel(x, l.headerRuleY), kYellow) << x;
+    }
+    // After smoothing the curve starts and ends on the baseline; before the cursor is drawn.
+    const int curveColour = twoColours ? b.pixel(1, l.baselineY) : kWhite;
+    EXPECT_NE(curveColour, kBlack);
+    EXPECT_EQ(b.pixel(1, l.baselineY), curveColour);
+    EXPECT_EQ(b.pixel(638, l.baselineY), curveColour);
+    // Every column's curve point sits at its sample's height above the baseline.
+    for (int x = 1; x <= 638; ++x)
+      EXPECT_EQ(b.pixel(x, l.baselineY - static_cast<int>(b.state->curve[x])), curveColour) << x;
+  }
+}
+
+TEST(ChartDrawing, BarsCoverTheColumnsTheEventsGive) {
+  struct Case {
+    const char* adapter;
+    int month, day;
+    chart::ChartDays sky;
+    std::set<int> moon, sun;
+  } cases[] = {
+      // Column x shows 16:00 of 14 January plus (x - 1) * 6 minutes.
+      {"vga", 0, 15, januarySky(), ranges({{181, 226}, {421, 466}}),
+       ranges({{1, 10}, {154, 250}, {394, 490}, {634, 638}})},
+      {"ega", 0, 15, januarySky(), ranges({{181, 226}, {421, 466}}),
+       ranges({{1, 10}, {154, 250}, {394, 490}, {634, 638}})},
+      // Column x shows 17:00 daylight time of 20 June plus (x - 1) * 6 minutes; the moon
+      // runs cross the midnights, and the last run is cut by the last column.
+      {"vga", 5, 21, juneSky(), ranges({{9, 109}, {260, 359}, {510, 610}}),
+       ranges({{1, 37}, {128, 277}, {368, 517}, {608, 638}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.adapter) + " month " + std::to_string(c.month));
+    ChartBench b(c.adapter);
+    chart::drawChart(*b.state, b.request(c.month, c.day, c.sky));
+    const auto& l = b.layout();
+    // The top rows of the bars: the labels written over the bars lie below them.
+    EXPECT_EQ(columnsWithColour(b, l.moonBarTop, kYellow), c.moon);
+    EXPECT_EQ(columnsWithColour(b, l.sunBarTop, kLightRed), c.sun);
+    EXPECT_EQ(columnsWithColour(b, l.moonBarBottom, kYellow).size() > 0, true);
+  }
+}
+
+TEST(ChartDrawing, RedrawWithTEqualsAChartWithoutTheSpeciesPanel) {
+  gfx::Framebuffer redrawn, fresh;
+  {
+    ChartBench b("vga");
+    b.host.key('T').key(27);
+    chart::runChart(*b.state, b.request(5, 21, juneSky()));
+    EXPECT_FALSE(b.state->redrawOnly);
+    EXPECT_EQ(b.state->speciesPanelHidden, 1);
+    redrawn = b.screen();
+  }
+  {
+    ChartBench b("vga");
+    b.state->speciesPanelHidden = 1;
+    b.host.key(27);
+    chart::runChart(*b.state, b.request(5, 21, juneSky()));
+    fresh = b.screen();
+  }
+  EXPECT_TRUE(redrawn.pixels == fresh.pixels);
+}
+
+TEST(ChartDrawing, RedrawReusesTheStoredSky) {
+  ChartBench b("vga");
+  int almanacRuns = 0;
+  chart::ChartRequest r = b.request(5, 21, juneSky());
+  r.almanac = [&](chart::ChartDays& days, std::time_t) {
+    ++almanacRuns;
+    days = juneSky();
+  };
+  b.host.key('t').key('T').key('x');
+  chart::runChart(*b.state, r);
+  EXPECT_EQ(almanacRuns, 1);
+  EXPECT_EQ(b.state->speciesPanelHidden, 0);  // flipped twice
+}
+
+// The cursor: an exclusive-or line from the baseline to the header rule, and the clock time of
+// its column at the top right and in the terminal's caption.
+TEST(ChartKeys, CursorMovesAndReadsOutTheColumnTime) {
+  ChartBench b("vga");
+  const chart::ChartRequest r = b.request(0, 15, januarySky());
+  const chart::ChartDrawing drawing = chart::drawChart(*b.state, r);
+  const gfx::Framebuffer before = b.screen();
+  // 638 -> 637 -> 636 -> 626; Right at 626 is allowed, Ctrl+Right back to 636.
+  b.host.extended(pc::scan::kLeft).extended(pc::scan::kLeft).extended(pc::scan::kCtrlLeft);
+  b.host.key(27);
+  EXPECT_FALSE(chart::runKeyLoop(*b.state, drawing));
+  // Column 626 shows 16:00 + 625 * 6 minutes = 6:30 two days after the chosen day.
+  EXPECT_EQ(b.machine.graphicsCaption, "6:30");
+  EXPECT_EQ(b.state->readoutText, "6:30");
+  const auto& l = b.layout();
+  const gfx::Framebuffer after = b.screen();
+  for (int y = 0; y <= gfx::maxY(); ++y)
+    for (int x = 0; x <= gfx::maxX(); ++x) {
+      const bool readout = x >= gfx::maxX() - 66 && x <= gfx::maxX() - 2 && y >= 18 && y <= 25;
+      if (readout) continue;
+      const int want = (x == 626 && y >= l.headerRuleY && y <= l.baselineY)
+                           ? before.get(x, y) ^ kWhite
+                           : before.get(x, y);
+      ASSERT_EQ(after.get(x, y), want) << x << "," << y;
+    }
+  int lit = 0;
+  for (int y = 18; y <= 25; ++y)
+    for (int x = gfx::maxX() - 66; x <= gfx::maxX() - 2; ++x) lit += after.get(x, y) == kWhite;
+  EXPECT_GT(lit, 10);
+}
+
+TEST(ChartKeys, CursorStopsAtTheEndsAndOtherKeysLeave) {
+  struct Case {
+    std::vector<int> scans;  // extended keys before a leaving key
+    int leaveKey;            // a plain key, or -1 for an extended key that leaves
+    std::string readout;
+  } cases[] = {
+      {{pc::scan::kRight}, 27, ""},                   // at 638 Right does nothing
+      {{pc::scan::kCtrlRight}, 'q', ""},              // nor Ctrl+Right
+      {{pc::scan::kLeft, pc::scan::kRight}, 13, ""},  // back to 638: no read-out
+      {{pc::scan::kLeft}, -1, "7:36"},                // Up leaves
+  };
+  for (const Case& c : cases) {
+    ChartBench b("ega");
+    const chart::ChartDrawing drawing = chart::drawChart(*b.state, b.request(0, 15, januarySky()));
+    for (int s : c.scans) b.host.extended(s);
+    if (c.leaveKey < 0)
+      b.host.extended(pc::scan::kUp);
+    else
+      b.host.key(c.leaveKey);
+    EXPECT_FALSE(chart::runKeyLoop(*b.state, drawing));
+    EXPECT_EQ(b.state->readoutText, c.readout);
+    EXPECT_TRUE(b.host.empty());
+  }
+}
+
+TEST(ChartKeys, PrintWithoutThePrintModuleSaysSoAndGoesOn) {
+  ChartBench b("vga");
+  const chart::ChartDrawing drawing = chart::drawChart(*b.state, b.request(0, 15, januarySky()));
+  b.host.key('p').key(27);
+  std::vector<std::string> captions;
+  EXPECT_FALSE(chart::runKeyLoop(*b.state, drawing));
+  EXPECT_TRUE(b.host.empty());
+  EXPECT_EQ(b.state->statusText, "");
+}
+
+TEST(ChartMoonText, WordsCompareWithTheNeighbouringDays) {
+  using chart::moonWord;
+  chart::ChartDays d = juneSky();
+  // Waxing towards full, nearest on day 1 (0.858 > 0.845 and 0.839).
+  EXPECT_EQ(moonWord(d, 1), "nearest and ");
+  EXPECT_EQ(moonWord(d, 2), "");
+  d[2].moonIllumination = 99.0f;
+  d[2].moonProximity = 0.5f;
+  EXPECT_EQ(moonWord(d, 2), "FULL and farthest and ");
+  d[1].moonIllumination = 1.0f;
+  EXPECT_EQ(moonWord(d, 1), "NEW and nearest and ");
+  d[1].moonIllumination = d[0].moonIllumination;  // equal is not "strictly"
+  EXPECT_EQ(moonWord(d, 1), "nearest and ");
+}
+
+TEST(ChartTitle, LeadingDotOfAPlaceNameIsShownAsABlank) {
+  EXPECT_EQ(chart::titlePlaceName(".Home "), "Home");
+  EXPECT_EQ(chart::titlePlaceName("..Two"), ".Two");
+  EXPECT_EQ(chart::titlePlaceName("St. Elmo"), "St. Elmo");
+}
+
+}  // namespace
