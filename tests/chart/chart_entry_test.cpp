@@ -54,9 +54,10 @@ TEST_F(EntryTest, BreakRequestDuringTheChartLeavesAsChartBreak) {
   expectAllUndone();
 }
 
-TEST_F(EntryTest, BreakRequestWhileSmoothingAlsoUndoesTheWorkingWord) {
-  // The drawing polls once per status change and column; let the scan pass first.
-  for (int i = 0; i < 660; ++i) host.mouse(0);
+TEST_F(EntryTest, BreakRequestLateInTheDrawingAlsoUndoesTheWorkingWord) {
+  // The drawing polls once per status change, column and Working toggle: this arrives towards
+  // the end of the scan or during the smoothing.
+  for (int i = 0; i < 645; ++i) host.mouse(0);
   host.key(3);
   EXPECT_THROW(chart::runChartEntry(), pc::ChartBreak);
   expectAllUndone();
