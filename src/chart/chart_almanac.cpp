@@ -4,7 +4,7 @@
 
 namespace chart {
 
-void chartAlmanac(ChartDays& days, std::time_t) {
+void chartAlmanac(ChartDays& days, std::time_t, const std::function<void()>&) {
   // The astronomy is not linked in yet: an empty sky.
   days = ChartDays{};
 }

@@ -2,6 +2,7 @@
 // What the chart takes from the astronomy: the four days' events and the clock texts.
 
 #include <ctime>
+#include <functional>
 #include <string>
 
 #include "chart/activity_curve.h"
@@ -10,7 +11,7 @@ namespace chart {
 
 // The almanac of the selected place for the four chart days; the rise and set searches blink
 // the "Working" indicator.
-void chartAlmanac(ChartDays& days, std::time_t chartStart);
+void chartAlmanac(ChartDays& days, std::time_t chartStart, const std::function<void()>& progress);
 
 // Clock hours as " 7:15".
 std::string clockText(double hours);

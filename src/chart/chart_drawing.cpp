@@ -264,7 +264,8 @@ ChartDrawing drawChart(ChartState& state, const ChartRequest& request) {
   drawProductLine(state, layout, cls);
 
   showStatus(state, cls, "Performing Astronomy Calculations ...");
-  if (!state.redrawOnly && request.almanac) request.almanac(state.days, base.chartStart);
+  if (!state.redrawOnly && request.almanac)
+    request.almanac(state.days, base.chartStart, [&state] { toggleWorking(state); });
 
   drawMoonText(state, layout, cls);
 

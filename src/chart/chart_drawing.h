@@ -13,8 +13,10 @@
 
 namespace chart {
 
-// Fills the four chart days for a chart whose column 1 shows chartStart.
-using AlmanacFunction = std::function<void(ChartDays& days, std::time_t chartStart)>;
+// Fills the four chart days for a chart whose column 1 shows chartStart, calling progress
+// now and then (which blinks "Working" and may throw a break request).
+using AlmanacFunction = std::function<void(ChartDays& days, std::time_t chartStart,
+                                           const std::function<void()>& progress)>;
 
 // What a chart is drawn for.
 struct ChartRequest {

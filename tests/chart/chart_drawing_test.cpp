@@ -154,7 +154,7 @@ TEST(ChartDrawing, RedrawReusesTheStoredSky) {
   ChartBench b("vga");
   int almanacRuns = 0;
   chart::ChartRequest r = b.request(5, 21, juneSky());
-  r.almanac = [&](chart::ChartDays& days, std::time_t) {
+  r.almanac = [&](chart::ChartDays& days, std::time_t, const std::function<void()>&) {
     ++almanacRuns;
     days = juneSky();
   };

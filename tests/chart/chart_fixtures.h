@@ -56,7 +56,9 @@ struct ChartBench {
     r.placeName = "Adams";
     r.month = month;
     r.day = day;
-    r.almanac = [sky](chart::ChartDays& days, std::time_t) { days = sky; };
+    r.almanac = [sky](chart::ChartDays& days, std::time_t, const std::function<void()>&) {
+      days = sky;
+    };
     return r;
   }
 
