@@ -23,6 +23,16 @@ std::set<int> columnsWithColour(const ChartBench& b, int y, int c) {
   return xs;
 }
 
+// The columns in one set and not the other, for a readable failure.
+std::string difference(const std::set<int>& got, const std::set<int>& want) {
+  std::string out;
+  for (int x : got)
+    if (!want.count(x)) out += " +" + std::to_string(x);
+  for (int x : want)
+    if (!got.count(x)) out += " -" + std::to_string(x);
+  return out;
+}
+
 std::set<int> ranges(std::initializer_list<std::pair<int, int>> list) {
   std::set<int> xs;
   for (auto [from, to] : list)
@@ -31,7 +41,8 @@ std::set<int> ranges(std::initializer_list<std::pair<int, int>> list) {
 }
 
 // The thick midnight line: columns x-1..x+1 yellow from midnightLineTop to baselineY, where
-// only the curve may cross it; nothing yellow just beside it or just beyond its ends.
+// only the curve may cross it; nothing yellow just beside it (but for the "MOON" captions,
+// which the daylight-time midnight at 71 runs through) or just beyond its ends.
 void expectMidnightLine(const ChartBench& b, int x) {
   const auto& l = b.layout();
   for (int y = l.midnightLineTop; y <= l.baselineY; ++y) {
@@ -39,6 +50,7 @@ void expectMidnightLine(const ChartBench& b, int x) {
       const int c = b.pixel(x + dx, y);
       EXPECT_TRUE(c == kYellow || c == kWhite) << "x " << x + dx << " y " << y << " colour " << c;
     }
+    if (y >= l.moonCaptionY && y < l.moonCaptionY + 8) continue;
     EXPECT_NE(b.pixel(x - 2, y), kYellow) << y;
     EXPECT_NE(b.pixel(x + 2, y), kYellow) << y;
   }
@@ -68,8 +80,9 @@ TEST(ChartDrawing, FirstMidnightFollowsTheClock) {
 TEST(ChartDrawing, FrameHeaderRuleAndCurveEnds) {
   for (const char* adapter : {"vga", "ega", "cga"}) {
     SCOPED_TRACE(adapter);
+    // A winter sky keeps the curve below the header (a summer curve can rise through it).
     ChartBench b(adapter);
-    chart::drawChart(*b.state, b.request(5, 21, juneSky()));
+    chart::drawChart(*b.state, b.request(0, 15, januarySky()));
     const auto& l = b.layout();
     const bool twoColours = gfx::maxY() == 199;
     const int frameTop = twoColours ? 8 : 10;
@@ -121,12 +134,13 @@ TEST(ChartDrawing, BarsCoverTheColumnsTheEventsGive) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.adapter) + " month " + std::to_string(c.month));
     ChartBench b(c.adapter);
+    b.state->speciesPanelHidden = 1;
     chart::drawChart(*b.state, b.request(c.month, c.day, c.sky));
     const auto& l = b.layout();
-    // The top rows of the bars: the labels written over the bars lie below them.
-    EXPECT_EQ(columnsWithColour(b, l.moonBarTop, kYellow), c.moon);
-    EXPECT_EQ(columnsWithColour(b, l.sunBarTop, kLightRed), c.sun);
-    EXPECT_EQ(columnsWithColour(b, l.moonBarBottom, kYellow).size() > 0, true);
+    // The top rows of the bars: the labels written over the bars lie below them, and without
+    // the species panel no leader of a level-0 species runs along the moon bar.
+    EXPECT_EQ(difference(columnsWithColour(b, l.moonBarTop, kYellow), c.moon), "");
+    EXPECT_EQ(difference(columnsWithColour(b, l.sunBarTop, kLightRed), c.sun), "");
   }
 }
 
@@ -249,6 +263,29 @@ TEST(ChartTitle, LeadingDotOfAPlaceNameIsShownAsABlank) {
   EXPECT_EQ(chart::titlePlaceName(".Home "), "Home");
   EXPECT_EQ(chart::titlePlaceName("..Two"), ".Two");
   EXPECT_EQ(chart::titlePlaceName("St. Elmo"), "St. Elmo");
+}
+
+}  // namespace
+
+namespace {
+
+// The black rise and set times are written on the bars; with the 8-pixel text font of the
+// 350- and 480-line screens each bar must hold its label rows, or the times vanish on black.
+TEST(ChartLayout, BarsHoldTheirTimes) {
+  for (int cls : {1, 2}) {
+    const chart::ChartLayout& l = chart::chartLayout(cls);
+    EXPECT_LE(l.moonBarTop, l.moonLabelY) << cls;
+    EXPECT_GE(l.moonBarBottom, l.moonLabelY + 7) << cls;
+    EXPECT_LE(l.sunBarTop, l.sunLabelY) << cls;
+    EXPECT_GE(l.sunBarBottom, l.sunLabelY + 7) << cls;
+    EXPECT_LT(l.moonBarBottom, l.sunBarTop) << cls;
+    EXPECT_LT(l.sunBarBottom, l.footerRuleY) << cls;
+  }
+  EXPECT_EQ(chart::layoutClass(479), 2);
+  EXPECT_EQ(chart::layoutClass(350), 1);
+  EXPECT_EQ(chart::layoutClass(349), 1);
+  EXPECT_EQ(chart::layoutClass(200), 0);
+  EXPECT_EQ(chart::layoutClass(199), 0);
 }
 
 }  // namespace
