@@ -38,4 +38,15 @@ AngleDM offsetAngleDM(AngleDM value, int sign, double arcMinutes) {
   return static_cast<AngleDM>(v);
 }
 
+Place placeByMiles(const Place& from, int milesNorthSouth, int signNorth, int milesWestEast,
+                   int signWest) {
+  Place e;
+  e.latitude = offsetAngleDM(from.latitude, signNorth, milesNorthSouth * MILES_TO_ARC_MINUTES);
+  const double phi = (e.latitude / 100 + (e.latitude % 100) / 60.0) * DEGREES_TO_RADIANS;
+  e.longitude =
+      offsetAngleDM(from.longitude, signWest, milesWestEast * MILES_TO_ARC_MINUTES / std::cos(phi));
+  e.timeZone = from.timeZone;
+  return e;
+}
+
 }  // namespace places

@@ -33,4 +33,10 @@ SpecialPlaces& specialPlaces();
 // north or west for sign +1, south or east for sign -1.
 AngleDM offsetAngleDM(AngleDM value, int sign, double arcMinutes);
 
+// A place the given miles north (+1) or south (-1) and west (+1) or east (-1) of another, in
+// its time zone; the longitude's minutes are widened for the new latitude. The name is left
+// empty.
+Place placeByMiles(const Place& from, int milesNorthSouth, int signNorth, int milesWestEast,
+                   int signWest);
+
 }  // namespace places

@@ -54,3 +54,19 @@ TEST(SpecialPlacesStore, HoldsTwentyOneAndMovesLaterEntriesDown) {
 
 }  // namespace
 }  // namespace places
+
+namespace places {
+namespace {
+
+TEST(PlaceByMiles, FromTheCurrentPlace) {
+  const Place here{"Here", 4000, 8930, 6};
+  const Place same = placeByMiles(here, 0, +1, 0, +1);
+  EXPECT_EQ(same.latitude, 4000);
+  EXPECT_EQ(same.longitude, 8930);
+  EXPECT_EQ(same.timeZone, 6);
+  EXPECT_EQ(placeByMiles(here, 0, +1, 60, -1).longitude, 8822);  // 68 minutes east at 40°
+  EXPECT_EQ(placeByMiles({"", 3948, 8939, 6}, 100, +1, 0, -1).latitude, 4115);
+}
+
+}  // namespace
+}  // namespace places
