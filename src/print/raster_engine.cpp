@@ -309,9 +309,22 @@ Patterns makePatterns(unsigned options, const std::array<uint8_t, 16>& inkMap) {
 }  // namespace
 
 void RasterEngine::loadDescription(uint16_t identifier, std::string outputName) {
-  description_ = findDescription(identifier);
+  const PrinterDescription* found = findDescription(identifier);
+  if (found != nullptr) {
+    loadDescription(*found, std::move(outputName));
+    return;
+  }
+  description_ = nullptr;
   outputName_ = std::move(outputName);
-  error_ = description_ != nullptr ? 0 : kUnknownPrinterError;
+  error_ = kUnknownPrinterError;
+  values_.x = 0;
+  values_.y = 0;
+}
+
+void RasterEngine::loadDescription(const PrinterDescription& description, std::string outputName) {
+  description_ = &description;
+  outputName_ = std::move(outputName);
+  error_ = 0;
   values_.x = 0;
   values_.y = 0;
 }

@@ -58,6 +58,8 @@ class RasterEngine {
   // Selects the description with this identifier (error 1 when there is none) and the port or
   // file name to print to; clears the error and the remembered offsets.
   void loadDescription(uint16_t identifier, std::string outputName);
+  // The same with a description of the caller's, which must outlive the prints.
+  void loadDescription(const PrinterDescription& description, std::string outputName);
   void setOptions(unsigned options) { options_ = options; }
   void setInkMap(const std::array<uint8_t, 16>& inkMap) { inkMap_ = inkMap; }
 
