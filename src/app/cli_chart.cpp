@@ -7,7 +7,9 @@
 
 #include "app/commands.h"
 #include "chart/chart_entry.h"
+#include "display/png_file.h"
 #include "pc/machine.h"
+#include "places/place_lookup.h"
 #include "shell/app_state.h"
 
 namespace app {
@@ -15,6 +17,7 @@ namespace app {
 namespace {
 
 struct ChartOptions {
+  std::string place;
   std::optional<int> latitude, longitude;
   int zone = 6;
   std::string name;
@@ -69,7 +72,9 @@ std::string parse(const Args& args, ChartOptions& o) {
     }
     if (i + 1 >= args.size()) return "missing value after " + a;
     const std::string& v = args[++i];
-    if (a == "--lat") {
+    if (a == "--place") {
+      o.place = v;
+    } else if (a == "--lat") {
       o.latitude = parseAngle(v, 90);
       if (!o.latitude) return "--lat wants degrees*100+minutes, e.g. 3952, not \"" + v + "\"";
     } else if (a == "--lon") {
@@ -95,7 +100,10 @@ std::string parse(const Args& args, ChartOptions& o) {
       return "unknown option " + a;
     }
   }
-  if (!o.latitude || !o.longitude) return "the place is missing (--lat and --lon)";
+  if (!o.place.empty() && (o.latitude || o.longitude))
+    return "--place and --lat/--lon exclude each other";
+  if (o.place.empty() && (!o.latitude || !o.longitude))
+    return "the place is missing (--place NAME, or --lat and --lon)";
   if (o.month < 0) return "the date is missing (--date MM-DD)";
   if (o.png.empty()) return "the output file is missing (--png FILE)";
   return {};
@@ -108,10 +116,19 @@ int runChartCommand(const Args& args) {
   if (const std::string error = parse(args, options); !error.empty()) return fail(error);
 
   shell::AppState& app = shell::appState();
-  app.latitude = static_cast<int16_t>(*options.latitude);
-  app.longitude = static_cast<int16_t>(*options.longitude);
-  app.timeZone = static_cast<int16_t>(options.zone);
-  app.placeName = options.name;
+  if (!options.place.empty()) {
+    const places::PlaceLookup found = places::findPlaceByName(options.place);
+    if (!found.match) return fail(found.error);
+    app.latitude = found.match->place.latitude;
+    app.longitude = found.match->place.longitude;
+    app.timeZone = found.match->place.timeZone;
+    app.placeName = options.name.empty() ? found.match->place.name : options.name;
+  } else {
+    app.latitude = static_cast<int16_t>(*options.latitude);
+    app.longitude = static_cast<int16_t>(*options.longitude);
+    app.timeZone = static_cast<int16_t>(options.zone);
+    app.placeName = options.name;
+  }
   app.month = static_cast<int16_t>(options.month);
   app.day = static_cast<int16_t>(options.day);
 
@@ -120,8 +137,8 @@ int runChartCommand(const Args& args) {
   pc::MachineScope scope(machine);
   try {
     const gfx::Framebuffer picture = chart::drawChartPicture(options.adapter, !options.noSpecies);
-    (void)picture;
-    return fail("PNG output is not available yet");
+    if (!display::writePng(picture, options.png)) return fail("cannot write " + options.png);
+    return 0;
   } catch (const chart::GraphicsFailure& failure) {
     std::fputs(failure.line.c_str(), stdout);
     return failure.exitStatus;

@@ -1,24 +1,17 @@
 #include "chart/chart_almanac.h"
 
-#include <cstdio>
+#include "astro/almanac.h"
+#include "astro/clock_text.h"
 
 namespace chart {
 
-void chartAlmanac(ChartDays& days, std::time_t, const std::function<void()>&) {
-  // The astronomy is not linked in yet: an empty sky.
-  days = ChartDays{};
+void chartAlmanac(ChartDays& days, std::time_t chartStart, const std::function<void()>& progress) {
+  astro::computeAlmanac(chartStart, progress);
+  days = astro::dayEvents();
 }
 
 std::string clockText(double hours) {
-  int h = static_cast<int>(hours);
-  float m = static_cast<float>((hours - h) * 60.0);
-  if (m >= 59.5f) {
-    h = h + 1 == 24 ? 0 : h + 1;
-    m = 0.0f;
-  }
-  char text[16];
-  std::snprintf(text, sizeof text, "%2d:%02d", h, static_cast<int>(m + 0.5f));
-  return text;
+  return astro::formatClockTime(hours);
 }
 
 }  // namespace chart

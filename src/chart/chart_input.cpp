@@ -1,5 +1,7 @@
 #include "chart/chart_input.h"
 
+#include "gfx/graphics.h"
+#include "print/print_chart.h"
 #include "textui/input.h"
 
 namespace chart {
@@ -11,13 +13,12 @@ void clearMouseCondition() {
   textui::mouseEvent().condition = 0;
 }
 
-// Printing comes with the print module; until then 'P' says so in the status line.
-bool printingAvailable() {
-  return false;
-}
 std::string printerProblem() {
-  return {};
+  return print::printerStatusMessage();
 }
-void printChartScreen() {}
+
+void printChartScreen() {
+  if (const gfx::Framebuffer* screen = gfx::activeFramebuffer()) print::printCurrentScreen(*screen);
+}
 
 }  // namespace chart

@@ -11,9 +11,8 @@ uint16_t mouseCondition();
 void clearMouseCondition();
 
 // The chosen port's printer status: empty when ready, else the message to show.
-// available() is false while printing is not built in.
-bool printingAvailable();
 std::string printerProblem();
+// Prints the graphics screen with the chosen printer model to the chosen port or file.
 void printChartScreen();
 
 }  // namespace chart

@@ -58,12 +58,6 @@ int readKeyCode(bool& extended) {
 // Flashes the printer's problem in the status line until it is ready or the user gives up.
 // True when the chart was printed, false to leave the chart.
 bool printWithRetries(ChartState& state, int cls) {
-  if (!printingAvailable()) {
-    showStatus(state, cls, "Printing is not available yet.");
-    pc::delayMs(2000);
-    showStatus(state, cls, "");
-    return true;
-  }
   for (;;) {
     const std::string problem = printerProblem();
     if (problem.empty()) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "chart_fixtures.h"
 #include "pc/break_request.h"
 #include "pc/keyboard.h"
+#include "print/printer_state.h"
 
 namespace {
 
@@ -234,14 +238,77 @@ TEST(ChartKeys, CursorStopsAtTheEndsAndOtherKeysLeave) {
   }
 }
 
-TEST(ChartKeys, PrintWithoutThePrintModuleSaysSoAndGoesOn) {
-  ChartBench b("vga");
-  const chart::ChartDrawing drawing = chart::drawChart(*b.state, b.request(0, 15, januarySky()));
-  b.host.key('p').key(27);
-  std::vector<std::string> captions;
-  EXPECT_FALSE(chart::runKeyLoop(*b.state, drawing));
-  EXPECT_TRUE(b.host.empty());
-  EXPECT_EQ(b.state->statusText, "");
+// Printing from the key loop, with LPT1 pointed at a file (ready) or at a path that cannot be
+// opened (the printer is off).
+struct PrintingHost : pc::ScriptedHost {
+  void delay(pc::Machine& m, int ms) override {
+    shown.push_back(m.graphicsCaption + "/" + std::to_string(ms));
+    if (onDelay) onDelay();
+    pc::ScriptedHost::delay(m, ms);
+  }
+  std::vector<std::string> shown;  // the caption during each wait, and the wait
+  std::function<void()> onDelay;
+};
+
+struct ChartPrinting : testing::Test {
+  ChartPrinting() : scope(machine) {
+    gfx::setAdapterOverride("ega");
+    session = std::make_unique<chart::GraphicsSession>(*state);
+    output = std::string(TEST_OUTPUT_DIR) + "/chart_print_lpt1.prn";
+    std::filesystem::create_directories(TEST_OUTPUT_DIR);
+    // A port is never created, only opened: the printer's "device" exists, empty.
+    std::ofstream{output, std::ios::trunc};
+    print::printerState() = print::PrinterState{};
+  }
+  ~ChartPrinting() override {
+    unsetenv("FINNOWCAST_LPT1");
+    gfx::setAdapterOverride("");
+  }
+  chart::ChartDrawing draw() { return chart::drawChart(*state, skyRequest(0, 15, januarySky())); }
+
+  PrintingHost host;
+  pc::Machine machine{&host};
+  pc::MachineScope scope;
+  std::unique_ptr<chart::ChartState> state = std::make_unique<chart::ChartState>();
+  std::unique_ptr<chart::GraphicsSession> session;
+  std::string output;
+};
+
+TEST_F(ChartPrinting, AReadyPrinterPrintsAndTheChartGoesOn) {
+  setenv("FINNOWCAST_LPT1", output.c_str(), 1);
+  const chart::ChartDrawing drawing = draw();
+  host.shown.clear();
+  host.key('P').extended(pc::scan::kLeft).key(27);
+  EXPECT_FALSE(chart::runKeyLoop(*state, drawing));
+  EXPECT_GT(std::filesystem::file_size(output), 1000u);
+  EXPECT_TRUE(host.shown.empty());
+  EXPECT_EQ(state->readoutText, "7:36");  // the key loop went on after printing
+}
+
+TEST_F(ChartPrinting, APrinterProblemIsFlashedThenAnyKeyButPLeaves) {
+  setenv("FINNOWCAST_LPT1", (output + ".missing/dir/lp").c_str(), 1);
+  const chart::ChartDrawing drawing = draw();
+  host.shown.clear();
+  host.key('p').key('q');
+  EXPECT_FALSE(chart::runKeyLoop(*state, drawing));
+  const std::string off = "Printer is off or not connected to designated port.";
+  std::vector<std::string> want;
+  for (int i = 0; i < 5; ++i) want.insert(want.end(), {" /200", off + "/500"});
+  want.push_back("Please correct and try again./2000");
+  EXPECT_EQ(host.shown, want);
+  EXPECT_EQ(state->statusText, "");
+  EXPECT_TRUE(host.empty());
+}
+
+TEST_F(ChartPrinting, PAfterTheProblemIsMendedPrints) {
+  setenv("FINNOWCAST_LPT1", (output + ".missing/dir/lp").c_str(), 1);
+  const chart::ChartDrawing drawing = draw();
+  // The user mends the printer while the messages flash, then presses P again.
+  host.onDelay = [this] { setenv("FINNOWCAST_LPT1", output.c_str(), 1); };
+  host.key('p').key('P').extended(pc::scan::kLeft).key(27);
+  EXPECT_FALSE(chart::runKeyLoop(*state, drawing));
+  EXPECT_GT(std::filesystem::file_size(output), 1000u);
+  EXPECT_EQ(state->readoutText, "7:36");
 }
 
 TEST(ChartMoonText, WordsCompareWithTheNeighbouringDays) {

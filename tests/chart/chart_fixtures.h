@@ -43,6 +43,17 @@ inline chart::ChartDays januarySky() {
   return {d, d, d, d};
 }
 
+inline chart::ChartRequest skyRequest(int month, int day, chart::ChartDays sky) {
+  chart::ChartRequest r;
+  r.placeName = "Adams";
+  r.month = month;
+  r.day = day;
+  r.almanac = [sky](chart::ChartDays& days, std::time_t, const std::function<void()>&) {
+    days = sky;
+  };
+  return r;
+}
+
 // A scripted machine and graphics on one adapter, with a chart state of its own.
 struct ChartBench {
   explicit ChartBench(const std::string& adapter) : scope(machine) {
@@ -52,14 +63,7 @@ struct ChartBench {
   ~ChartBench() { gfx::setAdapterOverride(""); }
 
   chart::ChartRequest request(int month, int day, chart::ChartDays sky) const {
-    chart::ChartRequest r;
-    r.placeName = "Adams";
-    r.month = month;
-    r.day = day;
-    r.almanac = [sky](chart::ChartDays& days, std::time_t, const std::function<void()>&) {
-      days = sky;
-    };
-    return r;
+    return skyRequest(month, day, sky);
   }
 
   const chart::ChartLayout& layout() const {

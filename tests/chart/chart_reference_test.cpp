@@ -14,6 +14,7 @@
 
 #include "chart/chart_entry.h"
 #include "display/png_file.h"
+#include "gfx/graphics.h"
 #include "pc/machine.h"
 #include "shell/app_state.h"
 
