@@ -210,10 +210,9 @@ void drawCurve(const ActivityCurve& curve, const ChartLayout& layout) {
 std::string titlePlaceName(const std::string& name) {
   // Only a name that starts with '.' is touched, and only on this copy.
   if (name.empty() || name[0] != '.') return name;
-  std::string s = " " + name.substr(1);
-  const auto first = s.find_first_not_of(' ');
+  const auto first = name.find_first_not_of(' ', 1);
   if (first == std::string::npos) return "";
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
 }
 
 std::string moonWord(const ChartDays& days, int d) {

@@ -14,6 +14,7 @@
 #include "pc/break_request.h"
 #include "pc/keyboard.h"
 #include "print/printer_state.h"
+#include "textui/input.h"
 
 namespace {
 
@@ -353,6 +354,35 @@ TEST(ChartLayout, BarsHoldTheirTimes) {
   EXPECT_EQ(chart::layoutClass(349), 1);
   EXPECT_EQ(chart::layoutClass(200), 0);
   EXPECT_EQ(chart::layoutClass(199), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Mouse motion alone moves the cursor by the driver's horizontal count; a button leaves.
+TEST(ChartKeys, MouseMotionMovesTheCursorAndAButtonLeaves) {
+  ChartBench b("vga");
+  b.machine.mouse.setPresent(true);
+  textui::resetInputState();
+  textui::mouseStart(0x55);
+  const chart::ChartDrawing drawing = chart::drawChart(*b.state, b.request(0, 15, januarySky()));
+  // What the driver counts for this motion, measured on a driver of the same ratio.
+  pc::MouseDriver reference;
+  reference.setPresent(true);
+  reference.setMickeyRatio(b.machine.mouse.ratioX(), b.machine.mouse.ratioY());
+  reference.report(1, 0, -3, 0);
+  reference.deliverOne();
+  int h = 0, v = 0;
+  reference.readMotionCounters(h, v);
+  ASSERT_LT(h, 0);
+  ASSERT_GT(638 + h, 0);
+  b.host.mouse(pc::mouse_condition::kMoved, 0, -3, 0).mouse(pc::mouse_condition::kLeftPressed, 1);
+  EXPECT_FALSE(chart::runKeyLoop(*b.state, drawing));
+  EXPECT_EQ(b.state->readoutText,
+            drawing.columnTimes[static_cast<std::size_t>(638 + h - 1)].data());
+  EXPECT_TRUE(b.host.empty());
+  textui::mouseStart(0);
 }
 
 }  // namespace
