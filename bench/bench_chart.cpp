@@ -2,24 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../tests/chart/chart_fixtures.h"
 #include "chart/chart_entry.h"
 #include "pc/machine.h"
-#include "shell/app_state.h"
 
 namespace {
 
-void setUpPlace() {
-  shell::AppState& app = shell::appState();
-  app.placeName = "Adams";
-  app.latitude = 3952;
-  app.longitude = 9112;
-  app.timeZone = 6;
-  app.month = 5;
-  app.day = 21;
-}
-
 void BM_WholeChart(benchmark::State& state, const char* adapter) {
-  setUpPlace();
+  chart_test::selectAdamsOnJune21();
   pc::Machine machine;  // no host: delays take no time
   pc::MachineScope scope(machine);
   for (auto _ : state) {

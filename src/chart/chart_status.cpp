@@ -35,7 +35,6 @@ void setTextStyleChecked(int font, int direction, int size) {
 }
 
 void setUserScaledStyle(int font, int multX, int divX, int multY, int divY) {
-  gfx::setUserCharSize(multX, divX, multY, divY);
   setTextStyleChecked(font, gfx::kHorizontal, 0);
   gfx::setUserCharSize(multX, divX, multY, divY);
 }

@@ -4,6 +4,7 @@
 
 #include "chart/chart_entry.h"
 #include "chart/chart_state.h"
+#include "chart_fixtures.h"
 #include "gfx/graphics.h"
 #include "pc/break_request.h"
 #include "pc/machine.h"
@@ -23,13 +24,7 @@ struct WatchingHost : pc::ScriptedHost {
 
 struct EntryTest : testing::Test {
   EntryTest() : scope(machine) {
-    shell::AppState& app = shell::appState();
-    app.placeName = "Adams";
-    app.latitude = 3952;
-    app.longitude = 9112;
-    app.timeZone = 6;
-    app.month = 5;
-    app.day = 21;
+    chart_test::selectAdamsOnJune21();
     gfx::setAdapterOverride("vga");
   }
   ~EntryTest() override { gfx::setAdapterOverride(""); }

@@ -11,6 +11,7 @@
 #include "gfx/graphics.h"
 #include "pc/machine.h"
 #include "pc/scripted_host.h"
+#include "shell/app_state.h"
 
 namespace chart_test {
 
@@ -41,6 +42,17 @@ inline chart::ChartDays juneSky() {
 inline chart::ChartDays januarySky() {
   const astro::DayEvents d = event(7.25, 16.9, 10.0, 14.5, 40.0f, 0.5f);
   return {d, d, d, d};
+}
+
+// The place of the almanac's worked example, Adams (39°52' N 91°12' W, zone 6), on 21 June.
+inline void selectAdamsOnJune21() {
+  shell::AppState& app = shell::appState();
+  app.placeName = "Adams";
+  app.latitude = 3952;
+  app.longitude = 9112;
+  app.timeZone = 6;
+  app.month = 5;
+  app.day = 21;
 }
 
 inline chart::ChartRequest skyRequest(int month, int day, chart::ChartDays sky) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chart/chart_entry.h"
+#include "chart_fixtures.h"
 #include "display/png_file.h"
 #include "gfx/graphics.h"
 #include "pc/machine.h"
@@ -39,13 +40,7 @@ bool readPng(const std::string& path, Image& out) {
 }
 
 TEST(ChartReference, AdamsOnTheLongestDayMatchesTheReferencePictures) {
-  shell::AppState& app = shell::appState();
-  app.placeName = "Adams";
-  app.latitude = 3952;
-  app.longitude = 9112;
-  app.timeZone = 6;
-  app.month = 5;
-  app.day = 21;
+  chart_test::selectAdamsOnJune21();
   pc::Machine machine;
   pc::MachineScope scope(machine);
   const bool update = [] {
