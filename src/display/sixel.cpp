@@ -28,7 +28,8 @@ void appendRun(std::string& out, char c, int count) {
 
 std::string sixelImage(const gfx::Framebuffer& fb, int width, int height) {
   const std::vector<uint8_t> pic = resample(fb, width, height);
-  std::string out = "\x1bP0;1;0q\"1;1;" + std::to_string(width) + ";" + std::to_string(height);
+  // P1 9: square pixels; P2 1: the picture paints every pixel itself (colour 0 included).
+  std::string out = "\x1bP9;1;0q\"1;1;" + std::to_string(width) + ";" + std::to_string(height);
   const int colors = fb.colors == 2 ? 2 : 16;
   for (int c = 0; c < colors; ++c) {
     const Rgb rgb = pixelColor(fb, static_cast<uint8_t>(c));

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "gfx/raster.h"
+#include "gfx/stroke_font.h"
 #include "gfx/text.h"
 
 namespace gfx {
@@ -142,6 +143,12 @@ int registerFont(int font) {
   if (font < kBitmapFont || font > kSansSerifFont) {
     fail(kInvalidFontNumber);
     return kInvalidFontNumber;
+  }
+  // The stroked fonts' outlines are the program's constant data; a font without them could not
+  // be drawn, so the library refuses it as a bad font file.
+  if (font != kBitmapFont && strokeFontData(font) == nullptr) {
+    fail(kInvalidFontFile, fontFile(font));
+    return kInvalidFontFile;
   }
   lib().fontRegistered[font] = true;
   return font;
@@ -297,6 +304,13 @@ void moveTo(int x, int y) {
 void lineTo(int x, int y) {
   drawLinePixels(lib().cpX, lib().cpY, x, y);
   moveTo(x, y);
+}
+
+void lineRel(int dx, int dy) {
+  lineTo(lib().cpX + dx, lib().cpY + dy);
+}
+void moveRel(int dx, int dy) {
+  moveTo(lib().cpX + dx, lib().cpY + dy);
 }
 
 int currentX() {

@@ -60,7 +60,7 @@ const Framebuffer* activeFramebuffer();
 
 // The pending result code; reading it resets it to kOk.
 int graphResult();
-// The text for a result code, e.g. "Device driver file not found (X.DRV)".
+// The text for a result code, e.g. "Device driver file not found (EGAVGA.FCD)".
 std::string errorText(int code);
 
 int maxX();
@@ -86,6 +86,9 @@ void line(int x1, int y1, int x2, int y2);
 void moveTo(int x, int y);
 // A line from the current position, which then moves to (x, y).
 void lineTo(int x, int y);
+// The same, relative to the current position.
+void lineRel(int dx, int dy);
+void moveRel(int dx, int dy);
 int currentX();
 int currentY();
 void rectangle(int left, int top, int right, int bottom);

@@ -171,7 +171,10 @@ TEST_F(Primitives, LineToDrawsFromAndMovesTheCurrentPosition) {
   EXPECT_EQ(gfx::currentY(), 3);
   gfx::line(0, 4, 2, 4);  // does not move it
   EXPECT_EQ(gfx::currentX(), 3);
-  EXPECT_EQ(picture(0, 0, 5, 5), (Picture{".....", ".777.", "...7.", "...7.", "777.."}));
+  gfx::moveRel(1, 1);
+  gfx::lineRel(0, -4);
+  EXPECT_EQ(gfx::currentY(), 0);
+  EXPECT_EQ(picture(0, 0, 5, 5), (Picture{"....7", ".7777", "...77", "...77", "777.7"}));
 }
 
 TEST_F(Primitives, EveryDrawingOperationBumpsTheVersion) {
