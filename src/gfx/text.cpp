@@ -63,16 +63,25 @@ int strokeAdvance(const StrokeFontData& data, unsigned char code) {
   return g == nullptr ? 0 : g->right - g->left;
 }
 
+// Text placed far off the screen must not overflow: positions are summed wide, then clamped to a
+// range where nothing is visible and nothing overflows either.
+int clampPosition(long long v) {
+  return static_cast<int>(std::clamp(v, -(1LL << 30), 1LL << 30));
+}
+
 int bitmapMagnification(const TextStyle& style) {
   return std::max(style.size, 1);
 }
 
 // The top left corner of the text's box after justification.
 void justify(const TextStyle& style, int width, int height, int& x, int& y) {
-  if (style.horizontal == 1) x -= width / 2;
-  if (style.horizontal == 2) x -= width;
-  if (style.vertical == 1) y -= height / 2;
-  if (style.vertical == 0) y -= height - 1;
+  long long left = x, top = y;
+  if (style.horizontal == 1) left -= width / 2;
+  if (style.horizontal == 2) left -= width;
+  if (style.vertical == 1) top -= height / 2;
+  if (style.vertical == 0) top -= height - 1;
+  x = clampPosition(left);
+  y = clampPosition(top);
 }
 
 void drawBitmapText(Framebuffer& fb, int magnification, int x, int y, std::string_view text,
@@ -80,14 +89,15 @@ void drawBitmapText(Framebuffer& fb, int magnification, int x, int y, std::strin
   const int cell = kBitmapCell * magnification;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const BitmapGlyph& glyph = bitmapGlyph(static_cast<unsigned char>(text[i]));
-    const int left = x + static_cast<int>(i) * cell;
+    const long long left = x + static_cast<long long>(i) * cell;
     if (left >= fb.width) break;
     if (left + cell <= 0) continue;
     for (int r = 0; r < kBitmapCell; ++r) {
       for (int c = 0; c < kBitmapCell; ++c) {
         if ((glyph[static_cast<std::size_t>(r)] & (0x80 >> c)) == 0) continue;
-        fillRect(fb, left + c * magnification, y + r * magnification,
-                 left + (c + 1) * magnification - 1, y + (r + 1) * magnification - 1, color);
+        const int px = static_cast<int>(left) + c * magnification;
+        fillRect(fb, px, y + r * magnification, px + magnification - 1,
+                 y + (r + 1) * magnification - 1, color);
       }
     }
   }
@@ -108,8 +118,8 @@ void drawStrokeText(Framebuffer& fb, const StrokeFontData& data, Scale sx, Scale
           penDown = false;
           continue;
         }
-        const int nx = x + static_cast<int>(scaled(pen + vertex[0] - g->left, sx));
-        const int ny = y + static_cast<int>(scaled(vertex[1] - kStrokeCapTop, sy));
+        const int nx = clampPosition(x + scaled(pen + vertex[0] - g->left, sx));
+        const int ny = clampPosition(y + scaled(vertex[1] - kStrokeCapTop, sy));
         if (penDown) {
           plotPoints(fb, linePixels(px, py, nx, ny, 1, fb.width, fb.height), color,
                      WriteMode::Copy);

@@ -160,6 +160,14 @@ TEST_F(Primitives, EverythingIsClippedAtTheEdges) {
   for (int x = 0; x < 640; ++x) ASSERT_EQ(gfx::getPixel(x, 20), 14) << x;
   EXPECT_EQ(gfx::getPixel(-1, 0), 0);
   EXPECT_EQ(gfx::getPixel(639, 479), 9);
+
+  // The longest lines there are: exact, and without overflow.
+  gfx::clearDevice();
+  gfx::line(INT_MIN, INT_MIN, INT_MAX, INT_MAX);  // through (0, 0)
+  gfx::line(INT_MAX, INT_MIN, INT_MIN, INT_MAX);  // through (0, -1): off the screen
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) ASSERT_EQ(gfx::getPixel(x, y), x == y ? 14 : 0) << x << "," << y;
+  }
 }
 
 TEST_F(Primitives, LineToDrawsFromAndMovesTheCurrentPosition) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "gfx_fixture.h"
@@ -126,6 +127,19 @@ TEST_F(Text, CharactersWithoutGlyphsAreBlankButTakeSpace) {
   // The moon line's separator is drawn as a bar in the stroked fonts.
   gfx::outTextXY(10, 10, "\xB3");
   EXPECT_FALSE(gfxtest::inkBox().empty());
+}
+
+TEST_F(Text, TextFarOffTheScreenDrawsNothing) {
+  for (const Style& s : kChartStyles) {
+    select(s);
+    for (int h : {gfx::kLeftText, gfx::kCenterText, gfx::kRightText}) {
+      gfx::setTextJustify(h, gfx::kBottomText);
+      gfx::outTextXY(INT_MAX, INT_MIN, "Rise");
+      gfx::outTextXY(INT_MIN, INT_MAX, "Set");
+      gfx::outTextXY(-1000, 100, "Set");
+    }
+  }
+  EXPECT_TRUE(gfxtest::inkBox().empty());
 }
 
 // The chart's layouts for 200-, 350- and 480-line screens put texts at fixed rows; every text
