@@ -92,19 +92,36 @@ std::string trimmed(std::string s) {
   return first == std::string::npos ? std::string() : s.substr(first);
 }
 
-// Names of the searches of one day that did not converge, and what else the search found.
-std::vector<std::string> dayNotes(const DaySearchFlags& f) {
-  std::vector<std::string> notes;
-  const auto body = [&notes](const EventFlags& flags, const char* name) {
-    const std::string n = name;
-    if (flags.has(EventFlag::RiseNotFound)) notes.push_back(n + "rise");
-    if (flags.has(EventFlag::SetNotFound)) notes.push_back(n + "set");
-    if (flags.has(EventFlag::NeverRises)) notes.push_back(n + " never rises");
-    if (flags.has(EventFlag::NoRiseOrSet)) notes.push_back(n + " neither rises nor sets");
+// Names of the searches of one day that did not converge ("moonrise"), and of the bodies
+// that did not cross the horizon at all ("sun never rises").
+struct DayNotes {
+  std::vector<std::string> notConverged;
+  std::vector<std::string> noCrossing;
+};
+
+DayNotes dayNotes(const DaySearchFlags& f) {
+  DayNotes notes;
+  const auto body = [&notes](const EventFlags& flags, const std::string& name) {
+    if (flags.has(EventFlag::RiseNotFound)) notes.notConverged.push_back(name + "rise");
+    if (flags.has(EventFlag::SetNotFound)) notes.notConverged.push_back(name + "set");
+    if (flags.has(EventFlag::NeverRises)) notes.noCrossing.push_back(name + " never rises");
+    if (flags.has(EventFlag::NoRiseOrSet)) {
+      notes.noCrossing.push_back(name + " neither rises nor sets");
+    }
   };
   body(f.sun, "sun");
   body(f.moon, "moon");
   return notes;
+}
+
+std::string joined(const std::vector<std::string>& items, const char* separator,
+                   const char* quote) {
+  std::string out;
+  for (const std::string& item : items) {
+    if (!out.empty()) out += separator;
+    out += quote + item + quote;
+  }
+  return out;
 }
 
 std::string describeAngle(int packed, char positive, char negative) {
@@ -216,10 +233,10 @@ std::string formatAlmanacTable(const AlmanacRequest& r, const AlmanacDays& days,
       "illum%  proximity  not converged\n";
   for (int k = 0; k < 4; ++k) {
     const DayEvents& d = days[static_cast<std::size_t>(k)];
-    std::string notes;
-    for (const std::string& n : dayNotes(flags[static_cast<std::size_t>(k)])) {
-      notes += (notes.empty() ? "" : ", ") + n;
-    }
+    const DayNotes n = dayNotes(flags[static_cast<std::size_t>(k)]);
+    std::vector<std::string> all = n.notConverged;
+    all.insert(all.end(), n.noCrossing.begin(), n.noCrossing.end());
+    const std::string notes = joined(all, ", ", "");
     std::snprintf(line, sizeof line,
                   "%-3d  %s  %7.4f %5s   %7.4f %5s   %7.4f %5s   %7.4f %5s   %6.2f  %9.3f  %s\n", k,
                   dayDate(r, k).c_str(), d.sunrise, formatClockTime(d.sunrise).c_str(), d.sunset,
@@ -259,13 +276,9 @@ std::string formatAlmanacJson(const AlmanacRequest& r, const AlmanacDays& days,
     std::snprintf(buf, sizeof buf, "\"moonIllumination\": %.2f, \"moonProximity\": %.3f, ",
                   static_cast<double>(d.moonIllumination), static_cast<double>(d.moonProximity));
     out += buf;
-    out += "\"notConverged\": [";
-    bool first = true;
-    for (const std::string& n : dayNotes(flags[static_cast<std::size_t>(k)])) {
-      out += (first ? "\"" : ", \"") + n + "\"";
-      first = false;
-    }
-    out += "]}";
+    const DayNotes n = dayNotes(flags[static_cast<std::size_t>(k)]);
+    out += "\"notConverged\": [" + joined(n.notConverged, ", ", "\"") + "], ";
+    out += "\"noCrossing\": [" + joined(n.noCrossing, ", ", "\"") + "]}";
   }
   out += "\n]}\n";
   return out;
