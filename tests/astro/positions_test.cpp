@@ -15,8 +15,11 @@ using astro_test::asShown;
 using astro_test::kDeg;
 
 TEST(Kepler, ReductionAndSolution) {
-  // Circular orbit: the true anomaly is the mean anomaly.
+  // Circular orbit: the true anomaly is the mean anomaly, after one test and no correction
+  // (one sine for the test, a tangent and an arc tangent for the true anomaly).
+  astro::resetTrigCallCount();
   const astro::KeplerSolution circle = astro::solveKepler(1.0, 0.0);
+  EXPECT_EQ(astro::trigCallCount(), 3u);
   EXPECT_EQ(circle.eccentricAnomaly, 1.0);
   EXPECT_NEAR(circle.trueAnomaly, 1.0, 1e-15);
   // 7.0 rad is reduced by one turn, -1.0 keeps its sign.
