@@ -53,21 +53,24 @@ std::string argumentError(std::string_view name, std::string_view what, std::str
          quoted(got) + ")";
 }
 
+// MM-DD with one or two digits each, a day of FORECAST_YEAR.
 bool parseDate(std::string_view text, int& month0, int& day) {
   const std::size_t dash = text.find('-');
-  if (dash == std::string_view::npos || dash == 0 || dash > 2 || text.size() - dash - 1 == 0 ||
-      text.size() - dash - 1 > 2) {
+  if (dash == std::string_view::npos) return false;
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && part.size() <= 2 &&
+           part.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::string_view m = text.substr(0, dash);
+  const std::string_view d = text.substr(dash + 1);
+  if (!digits(m) || !digits(d)) return false;
+  const int month = *parseInt(m);
+  const int dayOfMonth = *parseInt(d);
+  if (month < 1 || month > 12 || dayOfMonth < 1 || dayOfMonth > daysInMonth(month - 1)) {
     return false;
   }
-  const auto m = parseInt(text.substr(0, dash));
-  const auto d = parseInt(text.substr(dash + 1));
-  if (!m || !d || text[0] == '-' || text[0] == '+' || text[dash + 1] == '-' ||
-      text[dash + 1] == '+' || *m < 1 || *m > 12) {
-    return false;
-  }
-  if (*d < 1 || *d > daysInMonth(*m - 1)) return false;
-  month0 = *m - 1;
-  day = *d;
+  month0 = month - 1;
+  day = dayOfMonth;
   return true;
 }
 
@@ -154,9 +157,10 @@ AlmanacParse parseAlmanacArgs(const std::vector<std::string>& args) {
       (name == "--json" ? r.json : r.help) = true;
       continue;
     }
-    if (name != "--lat" && name != "--lon" && name != "--zone" && name != "--date") {
+    if (name != "--lat" && name != "--lon" && name != "--zone" && name != "--date" &&
+        name != "--place") {
       out.error = "finnowcast almanac: unknown argument " + quoted(args[i]) +
-                  " (--lat, --lon, --zone, --date, --json)";
+                  " (--place, --lat, --lon, --zone, --date, --json)";
       return out;
     }
     if (!value) {
@@ -166,7 +170,13 @@ AlmanacParse parseAlmanacArgs(const std::vector<std::string>& args) {
       }
       value = args[++i];
     }
-    if (name == "--lat" || name == "--lon") {
+    if (name == "--place") {
+      if (value->empty()) {
+        out.error = argumentError(name, "expected a place name", *value);
+        return out;
+      }
+      r.place = *value;
+    } else if (name == "--lat" || name == "--lon") {
       const bool lat = name == "--lat";
       const auto v = parseInt(*value);
       if (!v || !validPackedAngle(*v, lat ? 90 : 180)) {

@@ -56,7 +56,8 @@ TEST(AlmanacArgs, ErrorsNameTheArgument) {
       {{"--date"}, "--date"},         // no value
       {{"--json=yes", "--date", "06-21"}, "--json"},
       {{"--latitude", "3952"}, "--latitude"},
-      {{"--date", "06-21", "--place", "Quincy"}, "--place"},
+      {{"--date", "06-21", "--place", ""}, "--place"},
+      {{"--date", "06-21", "--placename", "Quincy"}, "--placename"},
   };
   for (const Case& c : cases) {
     const astro::AlmanacParse p = astro::parseAlmanacArgs(c.args);
@@ -70,10 +71,15 @@ TEST(AlmanacArgs, ErrorsNameTheArgument) {
   EXPECT_NE(esc.error.find("\\x1B"), std::string::npos);
 }
 
-TEST(AlmanacArgs, IncompletePlace) {
+TEST(AlmanacArgs, PlaceNameOrIncompletePlace) {
   const astro::AlmanacParse p = astro::parseAlmanacArgs({"--lat", "3952", "--date", "06-21"});
   ASSERT_EQ(p.error, "");
   EXPECT_NE(astro::checkPlaceComplete(p.request).find("--lon"), std::string::npos);
+  const astro::AlmanacParse named =
+      astro::parseAlmanacArgs({"--place", "Hills, Lake in the", "--date", "06-21"});
+  ASSERT_EQ(named.error, "");
+  EXPECT_EQ(named.request.place, "Hills, Lake in the");
+  EXPECT_FALSE(named.request.latitude);
 }
 
 astro::AlmanacRequest june21() {
