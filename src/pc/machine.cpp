@@ -29,10 +29,16 @@ void raisePending(Machine& m) {
 
 }  // namespace
 
-Machine& machine() { return current ? *current : standIn(); }
+Machine& machine() {
+  return current ? *current : standIn();
+}
 
-MachineScope::MachineScope(Machine& m) : previous_(current) { current = &m; }
-MachineScope::~MachineScope() { current = previous_; }
+MachineScope::MachineScope(Machine& m) : previous_(current) {
+  current = &m;
+}
+MachineScope::~MachineScope() {
+  current = previous_;
+}
 
 bool keyWaiting() {
   Machine& m = machine();

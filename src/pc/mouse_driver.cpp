@@ -68,8 +68,8 @@ bool MouseDriver::deliverOne() {
   x_ = std::clamp(x_ + r.dx, minX_, maxX_);
   y_ = std::clamp(y_ + r.dy, minY_, maxY_);
   if (handler_ && (r.condition & mask_) != 0) {
-    handler_(MouseEvent{r.condition, r.buttons, static_cast<uint16_t>(x_),
-                        static_cast<uint16_t>(y_)});
+    handler_(
+        MouseEvent{r.condition, r.buttons, static_cast<uint16_t>(x_), static_cast<uint16_t>(y_)});
   }
   return true;
 }

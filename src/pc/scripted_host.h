@@ -23,9 +23,9 @@ class ScriptedHost : public Host {
   ScriptedHost& key(int ch);                  // one plain character (27 Escape, 13 Enter, 3 break)
   ScriptedHost& extended(int scanCode);       // an extended key
   ScriptedHost& mouse(uint16_t condition, uint16_t buttons = 0, int dxPixels = 0,
-                      int dyPixels = 0);      // a mouse report (dropped unless the
-                                              // machine's mouse is present)
-  ScriptedHost& quit();                       // a termination signal
+                      int dyPixels = 0);  // a mouse report (dropped unless the
+                                          // machine's mouse is present)
+  ScriptedHost& quit();                   // a termination signal
 
   void poll(Machine& machine, int timeoutMs) override;
   void delay(Machine&, int ms) override { totalDelayMs += ms; }

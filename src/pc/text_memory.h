@@ -61,7 +61,9 @@ class TextMemory {
   void setCursorShape(int start, int end) { shape_ = {start, end}; }
   CursorShape cursorShape() const { return shape_; }
   // Hidden when the start line has bit 5 set or the cursor lies off the screen.
-  bool cursorVisible() const { return (shape_.start & 0x20) == 0 && onScreen(cursorRow_, cursorCol_); }
+  bool cursorVisible() const {
+    return (shape_.start & 0x20) == 0 && onScreen(cursorRow_, cursorCol_);
+  }
 
  private:
   Cells cells_{};

@@ -17,9 +17,9 @@ inline constexpr int FORECAST_YEAR = FORECAST_YEAR_VALUE;
 struct AppState {
   uint16_t accentAttr = 0x6F;  // status-box text and entry fields
   uint16_t fieldFill = 32;     // the blank that fills entry fields
-  std::array<const char*, 12> monthNames = {"January", "February", "March",     "April",
-                                            "May",     "June",     "July",      "August",
-                                            "September", "October", "November", "December"};
+  std::array<const char*, 12> monthNames = {"January",   "February", "March",    "April",
+                                            "May",       "June",     "July",     "August",
+                                            "September", "October",  "November", "December"};
   std::array<int16_t, 12> daysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   int16_t areaIndex = 0;
   int16_t placeIndex = 0;
@@ -32,7 +32,7 @@ struct AppState {
   int16_t latitude = 0;      // degrees * 100 + minutes, north positive
   int16_t longitude = 0;     // degrees * 100 + minutes, west positive
   std::string placeName;
-  int16_t timeZone = 0;      // hours local standard time lags UTC
+  int16_t timeZone = 0;  // hours local standard time lags UTC
 };
 
 // The one program-wide state.

@@ -1,0 +1,100 @@
+#include "shell/program.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "pc/machine.h"
+#include "pc/scripted_host.h"
+#include "shell/app_state.h"
+#include "shell/profile_file.h"
+#include "textui/input.h"
+#include "textui/screen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    textui::resetScreenState();
+    textui::resetInputState();
+    shell::appState() = shell::AppState{};
+    char pattern[] = "/tmp/finnowcast-program-XXXXXX";
+    dir = mkdtemp(pattern);
+    // The user's screen before the program starts.
+    for (auto& cell : machine.text.cells()) cell = pc::Cell{'u', 0x07};
+    machine.text.setCursor(7, 9);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  pc::ScriptedHost host;
+  pc::Machine machine{&host};
+  pc::MachineScope scope{machine};
+  std::string dir;
+};
+
+TEST_F(ProgramTest, EscapeRestoresTheUsersScreenAndCursor) {
+  const auto before = machine.text.cells();
+  host.key(27);
+  const shell::ProgramOutcome outcome = shell::runProgram(dir);
+  EXPECT_EQ(outcome.exitStatus, 0);
+  EXPECT_EQ(outcome.message, "");
+  EXPECT_EQ(machine.text.cells(), before);
+  EXPECT_EQ(machine.text.cursorRow(), 7);
+  EXPECT_EQ(machine.text.cursorCol(), 9);
+  EXPECT_TRUE(machine.text.cursorVisible());
+  EXPECT_EQ(machine.mouse.ratioX(), 8);
+  EXPECT_EQ(machine.mouse.ratioY(), 16);
+  // No temporary file is left behind; the profile itself is written.
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().filename() != "userpro.fil") ADD_FAILURE() << entry.path();
+  EXPECT_TRUE(fs::exists(fs::path(dir) / "userpro.fil"));
+}
+
+TEST_F(ProgramTest, QuitRequestEndsInOrder) {
+  host.quit();
+  EXPECT_EQ(shell::runProgram(dir).exitStatus, 0);
+}
+
+TEST_F(ProgramTest, ProfileThatCannotBeCreatedIsReportedAfterTheScreenIsBack) {
+  const auto before = machine.text.cells();
+  fs::remove_all(dir);  // a current directory that has been removed
+  const shell::ProgramOutcome outcome = shell::runProgram(dir);
+  EXPECT_NE(outcome.exitStatus, 0);
+  EXPECT_EQ(outcome.message, "Sorry, couldn't create a file named \"USERPRO.FIL\"!\n");
+  EXPECT_EQ(machine.text.cells(), before);
+  EXPECT_EQ(host.polls, 0) << "the menu must never run";
+}
+
+TEST_F(ProgramTest, ProfileFileReplacesTheOldOneOnlyOnCommit) {
+  const std::string path = dir + "/userpro.fil";
+  std::ofstream(path) << "old\n";
+  {
+    shell::ProfileFile killed(dir);
+    ASSERT_TRUE(killed.create());
+    // A run that ends without committing leaves the old profile as it was.
+  }
+  EXPECT_EQ(std::ifstream(path).rdbuf() != nullptr, true);
+  std::string content;
+  std::getline(std::ifstream(path), content);
+  EXPECT_EQ(content, "old");
+
+  // A temporary file of a run that no longer exists is swept at the next start.
+  const std::string stray = dir + "/.userpro.fil.999999999.tmp";
+  std::ofstream(stray) << "half";
+  shell::ProfileFile run(dir);
+  ASSERT_TRUE(run.create());
+  EXPECT_FALSE(fs::exists(stray));
+  ASSERT_TRUE(run.commit("new\n"));
+  std::getline(std::ifstream(path), content);
+  EXPECT_EQ(content, "new");
+  EXPECT_FALSE(fs::exists(run.temporaryPath()));
+}
+
+}  // namespace
