@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/watching_host.h"
 #include "pc/machine.h"
 #include "pc/scripted_host.h"
 #include "shell/app_state.h"
@@ -15,25 +16,9 @@
 
 namespace {
 
-// Keeps a copy of the screen at every keyboard poll.
-struct WatchingHost : pc::ScriptedHost {
-  void poll(pc::Machine& m, int timeoutMs) override {
-    seen.push_back(m.text.cells());
-    ScriptedHost::poll(m, timeoutMs);
-  }
-  std::vector<pc::TextMemory::Cells> seen;
-};
-
-std::string rowOf(const pc::TextMemory::Cells& cells, int r, int from, int to) {
-  std::string s;
-  for (int c = from; c <= to; ++c)
-    s += static_cast<char>(cells[static_cast<size_t>(r * 80 + c)].ch);
-  return s;
-}
-
-uint8_t attrOf(const pc::TextMemory::Cells& cells, int r, int c) {
-  return cells[static_cast<size_t>(r * 80 + c)].attr;
-}
+using testing_support::attrOf;
+using testing_support::rowOf;
+using testing_support::WatchingHost;
 
 constexpr int kEnter = 13, kEscape = 27;
 constexpr int kUp = 72, kDown = 80, kLeft = 75, kRight = 77;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/watching_host.h"
 #include "pc/machine.h"
 #include "pc/scripted_host.h"
 #include "shell/app_state.h"
@@ -13,22 +14,8 @@
 
 namespace {
 
-// Keeps a copy of the screen at every keyboard poll, so a test can look at what was shown
-// while a field waited for a key.
-struct WatchingHost : pc::ScriptedHost {
-  void poll(pc::Machine& m, int timeoutMs) override {
-    seen.push_back(m.text.cells());
-    ScriptedHost::poll(m, timeoutMs);
-  }
-  std::vector<pc::TextMemory::Cells> seen;
-};
-
-std::string rowOf(const pc::TextMemory::Cells& cells, int r, int from, int to) {
-  std::string s;
-  for (int c = from; c <= to; ++c)
-    s += static_cast<char>(cells[static_cast<size_t>(r * 80 + c)].ch);
-  return s;
-}
+using testing_support::rowOf;
+using testing_support::WatchingHost;
 
 class EntryFieldTest : public ::testing::Test {
  protected:
