@@ -3,6 +3,8 @@
 
 namespace print {
 
-void choosePrinterAndPort() { textui::showNotice("Printer selection is not available yet."); }
+void choosePrinterAndPort() {
+  textui::showNotice("Printer selection is not available yet.");
+}
 
 }  // namespace print

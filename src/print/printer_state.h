@@ -6,7 +6,7 @@
 namespace print {
 
 struct PrinterState {
-  int printerIndex = 0;        // 0..123
+  int printerIndex = 0;           // 0..123
   std::string portName = "LPT1";  // LPT1-3, COM1-4 or the date file F%02d%02d.DAT
 };
 

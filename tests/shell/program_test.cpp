@@ -51,8 +51,10 @@ TEST_F(ProgramTest, EscapeRestoresTheUsersScreenAndCursor) {
   EXPECT_TRUE(machine.text.cursorVisible());
   EXPECT_EQ(machine.mouse.ratioX(), 8);
   EXPECT_EQ(machine.mouse.ratioY(), 16);
-  // No temporary file is left behind.
-  for (const auto& entry : fs::directory_iterator(dir)) ADD_FAILURE() << entry.path();
+  // No temporary file is left behind; the profile itself is written.
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().filename() != "userpro.fil") ADD_FAILURE() << entry.path();
+  EXPECT_TRUE(fs::exists(fs::path(dir) / "userpro.fil"));
 }
 
 TEST_F(ProgramTest, QuitRequestEndsInOrder) {

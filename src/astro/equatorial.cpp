@@ -1,0 +1,127 @@
+#include "astro/equatorial.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "astro/day_numbers.h"
+#include "astro/one_entry_cache.h"
+#include "astro/trig.h"
+
+namespace astro {
+
+namespace {
+
+// One nutation term: amplitude (a + b T) in seconds of arc, and the argument as multiples
+// of twice the sun's mean longitude (L2), twice the moon's mean longitude (D2), the sun's
+// mean anomaly (M1), the moon's mean anomaly (M2) and the longitude of the node (N1).
+struct NutationTerm {
+  double a, b;
+  std::int8_t l2, d2, m1, m2, n1;
+};
+
+// In longitude, sine terms, summed in this order.
+constexpr std::array<NutationTerm, 13> kLongitudeTerms = {{
+    {-17.2327, -0.01737, 0, 0, 0, 0, 1},
+    {-1.2729, -0.00013, 1, 0, 0, 0, 0},
+    {+0.2088, 0.0, 0, 0, 0, 0, 2},
+    {-0.2037, 0.0, 0, 1, 0, 0, 0},
+    {+0.1261, -0.00031, 0, 0, 1, 0, 0},
+    {+0.0675, 0.0, 0, 0, 0, 1, 0},
+    {-0.0497, +0.00012, 1, 0, 1, 0, 0},
+    {-0.0342, 0.0, 0, 1, 0, 0, -1},
+    {-0.0261, 0.0, 0, 1, 0, 1, 0},
+    {+0.0214, 0.0, 1, 0, -1, 0, 0},
+    {-0.0149, 0.0, 1, -1, 0, 1, 0},
+    {+0.0124, 0.0, 1, 0, 0, 0, -1},
+    {+0.0114, 0.0, 0, 1, 0, -1, 0},
+}};
+
+// In obliquity, cosine terms, summed in this order.
+constexpr std::array<NutationTerm, 9> kObliquityTerms = {{
+    {+9.21, +0.00091, 0, 0, 0, 0, 1},
+    {+0.5522, -0.00029, 1, 0, 0, 0, 0},
+    {-0.0904, 0.0, 0, 0, 0, 0, 2},
+    {+0.0884, 0.0, 0, 1, 0, 0, 0},
+    {+0.0216, 0.0, 1, 0, 1, 0, 0},
+    {+0.0183, 0.0, 0, 1, 0, 0, -1},
+    {+0.0113, 0.0, 0, 1, 0, 1, 0},
+    {-0.0093, 0.0, 1, 0, -1, 0, 0},
+    {-0.0066, 0.0, 1, 0, 0, 0, -1},
+}};
+
+struct Arguments {
+  double l2, d2, m1, m2, n1;  // radians
+};
+
+template <std::size_t N>
+double sumSeconds(const std::array<NutationTerm, N>& terms, const Arguments& g, double t,
+                  bool cosine) {
+  double sum = 0.0;
+  for (const NutationTerm& term : terms) {
+    const double arg =
+        term.l2 * g.l2 + term.d2 * g.d2 + term.m1 * g.m1 + term.m2 * g.m2 + term.n1 * g.n1;
+    sum += (term.a + term.b * t) * (cosine ? trig::cos(arg) : trig::sin(arg));
+  }
+  return sum;
+}
+
+OneEntryCache<Nutation> nutationCache;
+OneEntryCache<double> obliquityCache;
+OneEntryCache<SineCosine> trueObliquityCache;
+
+}  // namespace
+
+Nutation nutation(double dayNumber) {
+  if (const Nutation* cached = nutationCache.find(dayNumber)) return *cached;
+  const double t = dayNumber / 36525.0;
+  const double t2 = t * t;
+  const double l1 = 279.697 + 0.000303 * t2 + 360.0 * fractionOfTurn(100.0021358 * t);
+  const double d1 = 270.434 - 0.001133 * t2 + 360.0 * fractionOfTurn(1336.855231 * t);
+  Arguments g;
+  g.l2 = 2.0 * l1 * kDegToRad;
+  g.d2 = 2.0 * d1 * kDegToRad;
+  g.m1 = (358.476 - 0.00015 * t2 + 360.0 * fractionOfTurn(99.99736056000026 * t)) * kDegToRad;
+  g.m2 = (296.105 + 0.009192 * t2 + 360.0 * fractionOfTurn(1325.552359 * t)) * kDegToRad;
+  g.n1 = (259.183 + 0.002078 * t2 - 360.0 * fractionOfTurn(5.372616667 * t)) * kDegToRad;
+
+  Nutation n;
+  n.longitude = sumSeconds(kLongitudeTerms, g, t, false) / 3600.0 * kDegToRad;
+  n.obliquity = sumSeconds(kObliquityTerms, g, t, true) / 3600.0 * kDegToRad;
+  return nutationCache.store(dayNumber, n);
+}
+
+double meanObliquity(double dayNumber) {
+  if (const double* cached = obliquityCache.find(dayNumber)) return *cached;
+  const double t = dayNumber / 36525.0;
+  const double eps0 =
+      (23.45229444 - (46.845 + (0.0059 - 0.00181 * t) * t) * t / 3600.0) * kDegToRad;
+  return obliquityCache.store(dayNumber, eps0);
+}
+
+Equatorial eclipticToEquatorial(double dayNumber, double beta, double lambda) {
+  const SineCosine* obliquity = trueObliquityCache.find(dayNumber);
+  if (!obliquity) {
+    const double eps = meanObliquity(dayNumber) + nutation(dayNumber).obliquity;
+    obliquity = &trueObliquityCache.store(dayNumber, {trig::sin(eps), trig::cos(eps)});
+  }
+  const double sinEps = obliquity->sine;
+  const double cosEps = obliquity->cosine;
+
+  double cy = trig::cos(beta);
+  const double sy = trig::sin(beta);
+  if (std::fabs(cy) < 1e-20) cy = 1e-20;  // the poles of the ecliptic
+  const double ty = sy / cy;
+  const double cx = trig::cos(lambda);
+  const double sx = trig::sin(lambda);
+
+  Equatorial q;
+  q.declination = trig::asin(sy * cosEps + cy * sinEps * sx);
+  // The two-argument arc tangent puts the angle in its quadrant and stays defined where
+  // cos(lambda) is exactly 0.
+  q.rightAscension = trig::atan2(sx * cosEps - ty * sinEps, cx);
+  wrapToRange(q.rightAscension, kFullCircle);
+  return q;
+}
+
+}  // namespace astro

@@ -1,0 +1,37 @@
+#pragma once
+// Angle constants and the trigonometric functions the astronomy evaluates with. Every sine,
+// cosine and arc function of the subsystem goes through these so that the cost of one
+// almanac can be counted (trigCallCount) and kept in view.
+
+#include <cstdint>
+
+namespace astro {
+
+inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kFullCircle = 6.283185307179586;
+inline constexpr double kDegToRad = kPi / 180.0;
+
+// The sine and cosine of one angle, as the caches keep them.
+struct SineCosine {
+  double sine = 0.0;
+  double cosine = 1.0;
+};
+
+namespace trig {
+
+double sin(double x);
+double cos(double x);
+double tan(double x);
+double asin(double x);
+double acos(double x);
+double atan(double x);
+double atan2(double y, double x);
+
+}  // namespace trig
+
+// Trigonometric evaluations made by the subsystem since the program started (or since the
+// last reset): a diagnostic for tests and the benchmark.
+std::uint64_t trigCallCount();
+void resetTrigCallCount();
+
+}  // namespace astro

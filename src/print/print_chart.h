@@ -1,0 +1,18 @@
+#pragma once
+// What the chart's 'P' key calls: the readiness check of the chosen port, then the print of the
+// whole graphics screen with the chosen printer model to the chosen port or date file.
+
+#include <string>
+
+#include "gfx/framebuffer.h"
+
+namespace print {
+
+// Empty when printing may go ahead; otherwise the message to flash in the chart's status line.
+std::string printerStatusMessage();
+
+// Prints the screen turned on the page, 8 inches long, one inch from the top and left edges, to
+// the port or file in printerState(). Failures are recorded by the engine and never shown.
+void printCurrentScreen(const gfx::Framebuffer& screen);
+
+}  // namespace print
