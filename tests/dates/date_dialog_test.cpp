@@ -1,4 +1,5 @@
 #include "dates/date_dialog.h"
+#include "../support/toolkit_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +36,7 @@ class DateDialogTest : public ::testing::Test {
   }
   void TearDown() override { reset(); }
   void reset() {
-    textui::resetScreenState();
-    textui::resetInputState();
-    textui::resetWindowStack();
-    textui::resetMenus();
+    testing_support::resetToolkit();
     shell::appState() = shell::AppState{};
   }
   void setDate(int month, int day) {

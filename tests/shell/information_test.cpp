@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../support/toolkit_reset.h"
 #include "../support/watching_host.h"
 #include "pc/machine.h"
 #include "textui/input.h"
@@ -18,13 +19,11 @@ using testing_support::WatchingHost;
 class InformationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    textui::resetScreenState();
-    textui::resetInputState();
-    textui::resetWindowStack();
+    testing_support::resetToolkit();
     for (auto& cell : machine.text.cells()) cell = pc::Cell{'m', 0x1E};
     host.emptyPollLimit = 5;
   }
-  void TearDown() override { textui::resetWindowStack(); }
+  void TearDown() override { testing_support::resetToolkit(); }
   WatchingHost host;
   pc::Machine machine{&host};
   pc::MachineScope scope{machine};

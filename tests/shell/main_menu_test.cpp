@@ -1,4 +1,5 @@
 #include "shell/main_menu.h"
+#include "../support/toolkit_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +39,7 @@ class MainMenuTest : public ::testing::Test {
     reset();
   }
   void reset() {
-    textui::resetScreenState();
-    textui::resetInputState();
-    textui::resetWindowStack();
-    textui::resetMenus();
+    testing_support::resetToolkit();
     shell::appState() = shell::AppState{};
   }
   // The highlighted main-menu entry on a screen, -1 for none.

@@ -1,4 +1,5 @@
 #include "textui/entry_field.h"
+#include "../support/toolkit_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,7 @@ class EntryFieldTest : public ::testing::Test {
     reset();
     shell::appState() = shell::AppState{};
   }
-  void reset() {
-    textui::resetScreenState();
-    textui::resetInputState();
-    textui::resetWindowStack();
-  }
+  void reset() { testing_support::resetToolkit(); }
   std::string row(int r, int from, int to) { return rowOf(machine.text.cells(), r, from, to); }
   std::string fieldText(int col, int width) { return row(12, 13 + col, 12 + col + width); }
 
