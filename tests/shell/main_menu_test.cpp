@@ -117,6 +117,14 @@ TEST_F(MainMenuTest, HotKeysRunTheirEntriesAndSuggestTheNext) {
   }
 }
 
+TEST_F(MainMenuTest, ADateChosenInTheDialogShowsInTheStatusBox) {
+  host.keys("b").extended(77).key(kEnter).key(kEscape);
+  shell::runMainMenu();
+  EXPECT_NE(rowOf(host.seen.back(), 2, 1, 78).find("January 2, 1994"), std::string::npos);
+  EXPECT_EQ(shell::appState().day, 2);
+  EXPECT_EQ(highlightAtLastKey(), 2);
+}
+
 TEST_F(MainMenuTest, QuitEndsLikeEscape) {
   host.keys("h");
   shell::runMainMenu();  // no key is read after Quit: the script would run out
