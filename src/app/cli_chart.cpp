@@ -1,9 +1,11 @@
 // finnowcast chart: the forecast chart drawn without a terminal and written as a PNG file.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/commands.h"
 #include "chart/chart_entry.h"
@@ -30,6 +32,14 @@ struct ChartOptions {
 int fail(const std::string& message) {
   std::fprintf(stderr, "finnowcast chart: %s\n", message.c_str());
   return 2;
+}
+
+// A value as the error line quotes it: control bytes are shown as '?' so that an argument can
+// never send terminal commands.
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+  return out + "\"";
 }
 
 // A whole number within [low, high], nothing else in the text.
@@ -70,34 +80,36 @@ std::string parse(const Args& args, ChartOptions& o) {
       o.noSpecies = true;
       continue;
     }
+    static constexpr std::string_view kValued[] = {"--place", "--lat",  "--lon", "--zone",
+                                                   "--name",  "--date", "--png", "--adapter"};
+    if (std::find(std::begin(kValued), std::end(kValued), a) == std::end(kValued))
+      return "unknown option " + quoted(a);
     if (i + 1 >= args.size()) return "missing value after " + a;
     const std::string& v = args[++i];
     if (a == "--place") {
       o.place = v;
     } else if (a == "--lat") {
       o.latitude = parseAngle(v, 90);
-      if (!o.latitude) return "--lat wants degrees*100+minutes, e.g. 3952, not \"" + v + "\"";
+      if (!o.latitude) return "--lat wants degrees*100+minutes, e.g. 3952, not " + quoted(v);
     } else if (a == "--lon") {
       o.longitude = parseAngle(v, 180);
-      if (!o.longitude) return "--lon wants degrees*100+minutes west, e.g. 9112, not \"" + v + "\"";
+      if (!o.longitude) return "--lon wants degrees*100+minutes west, e.g. 9112, not " + quoted(v);
     } else if (a == "--zone") {
       const auto z = parseInt(v, -12, 12);
-      if (!z) return "--zone wants hours behind UTC (-12..12), not \"" + v + "\"";
+      if (!z) return "--zone wants hours behind UTC (-12..12), not " + quoted(v);
       o.zone = *z;
     } else if (a == "--name") {
       if (v.size() > 20) return "--name is limited to 20 characters";
       o.name = v;
     } else if (a == "--date") {
       if (!parseDate(v, o.month, o.day))
-        return "--date wants MM-DD of a day in the year, not \"" + v + "\"";
+        return "--date wants MM-DD of a day in the year, not " + quoted(v);
     } else if (a == "--png") {
       o.png = v;
     } else if (a == "--adapter") {
       if (v != "vga" && v != "ega" && v != "cga")
-        return "--adapter is vga, ega or cga, not \"" + v + "\"";
+        return "--adapter is vga, ega or cga, not " + quoted(v);
       o.adapter = v;
-    } else {
-      return "unknown option " + a;
     }
   }
   if (!o.place.empty() && (o.latitude || o.longitude))
