@@ -29,17 +29,17 @@ struct ChartOptions {
   bool noSpecies = false;
 };
 
-int fail(const std::string& message) {
+// One line on stderr. Control bytes of quoted arguments are shown as '?', so that an argument
+// can never send terminal commands.
+int fail(std::string message) {
+  for (char& c : message)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
   std::fprintf(stderr, "finnowcast chart: %s\n", message.c_str());
   return 2;
 }
 
-// A value as the error line quotes it: control bytes are shown as '?' so that an argument can
-// never send terminal commands.
 std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
-  return out + "\"";
+  return "\"" + text + "\"";
 }
 
 // A whole number within [low, high], nothing else in the text.
