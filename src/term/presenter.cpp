@@ -118,8 +118,7 @@ std::string sgrForAttribute(uint8_t attr, bool trueColor, int videoMode) {
 
 std::string renderEnlargeRequest(const RenderOptions& options) {
   char text[160];
-  std::snprintf(text, sizeof text,
-                "Please enlarge the terminal to at least 80x25 (it is %dx%d now).",
+  std::snprintf(text, sizeof text, "Please enlarge the terminal to 80x25 (it is %dx%d).",
                 options.termCols, options.termRows);
   std::string line = text;
   if (options.termCols > 0 && static_cast<int>(line.size()) > options.termCols)
