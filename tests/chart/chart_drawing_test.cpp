@@ -48,19 +48,23 @@ std::set<int> ranges(std::initializer_list<std::pair<int, int>> list) {
 // The thick midnight line: columns x-1..x+1 yellow from midnightLineTop to baselineY, where
 // only the curve may cross it; nothing yellow just beside it (but for the "MOON" captions,
 // which the daylight-time midnight at 71 runs through) or just beyond its ends.
+// On the two-colour screen every colour but black is colour 1, so there "yellow" is "lit".
 void expectMidnightLine(const ChartBench& b, int x) {
   const auto& l = b.layout();
+  const bool twoColours = gfx::maxColor() == 1;
+  const int yellow = twoColours ? 1 : kYellow;
   for (int y = l.midnightLineTop; y <= l.baselineY; ++y) {
     for (int dx = -1; dx <= 1; ++dx) {
       const int c = b.pixel(x + dx, y);
-      EXPECT_TRUE(c == kYellow || c == kWhite) << "x " << x + dx << " y " << y << " colour " << c;
+      EXPECT_TRUE(c == yellow || c == kWhite) << "x " << x + dx << " y " << y << " colour " << c;
     }
     if (y >= l.moonCaptionY && y < l.moonCaptionY + 8) continue;
-    EXPECT_NE(b.pixel(x - 2, y), kYellow) << y;
-    EXPECT_NE(b.pixel(x + 2, y), kYellow) << y;
+    if (twoColours) continue;  // the white curve is colour 1 too
+    EXPECT_NE(b.pixel(x - 2, y), yellow) << y;
+    EXPECT_NE(b.pixel(x + 2, y), yellow) << y;
   }
-  EXPECT_NE(b.pixel(x, l.midnightLineTop - 1), kYellow);
-  EXPECT_NE(b.pixel(x, l.baselineY + 1), kYellow);
+  EXPECT_NE(b.pixel(x, l.midnightLineTop - 1), yellow);
+  EXPECT_NE(b.pixel(x, l.baselineY + 1), yellow);
 }
 
 TEST(ChartDrawing, FirstMidnightFollowsTheClock) {
@@ -68,7 +72,8 @@ TEST(ChartDrawing, FirstMidnightFollowsTheClock) {
     const char* adapter;
     int month, day;
     int firstMidnight;  // standard time 81, daylight time 71
-  } cases[] = {{"vga", 0, 15, 81}, {"ega", 0, 15, 81}, {"vga", 5, 21, 71}, {"ega", 5, 21, 71}};
+  } cases[] = {{"vga", 0, 15, 81}, {"ega", 0, 15, 81}, {"cga", 0, 15, 81},
+               {"vga", 5, 21, 71}, {"ega", 5, 21, 71}, {"cga", 5, 21, 71}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.adapter) + " month " + std::to_string(c.month));
     ChartBench b(c.adapter);
@@ -78,7 +83,7 @@ TEST(ChartDrawing, FirstMidnightFollowsTheClock) {
     expectMidnightLine(b, c.firstMidnight + 240);
     expectMidnightLine(b, c.firstMidnight + 480);
     // No other thick line: the column before the first midnight has no yellow in its middle.
-    EXPECT_NE(b.pixel(c.firstMidnight - 10, b.layout().scaleMidY), kYellow);
+    EXPECT_EQ(b.pixel(c.firstMidnight - 10, b.layout().scaleMidY), kBlack);
   }
 }
 
