@@ -4,7 +4,7 @@
 # closed with an arrow key, the mouse moving the highlight onto Quit and clicking it, and the
 # terminal given back clean.
 set -u
-prog="$1"
+prog=$(realpath "$1")
 fail=0
 work=$(mktemp -d)
 session="fc-menu-$$"
@@ -45,7 +45,8 @@ month=$(TZ=America/Chicago LC_ALL=C date +%B)
 # The menu opens on the chart entry; Up and Enter open the date dialog on today's month.
 tmux send-keys -t "$session" Up Enter
 wait_for "Enter the beginning day:"
-screen | grep -qF "$month" || { echo "FAIL: calendar of $month not shown"; fail=1; }
+screen | grep -qE "│ +$month +│" || { echo "FAIL: calendar of $month not shown"; fail=1; }
+screen | grep -qF " Su Mo Tu We Th Fr Sa " || { echo "FAIL: no weekday header"; fail=1; }
 tmux send-keys -t "$session" 1 Enter
 wait_for "on $month 1, 1994"
 wait_gone "Enter the beginning day:"
