@@ -55,8 +55,10 @@ GraphicsSession::GraphicsSession(ChartState& state) {
   gfx::startGraphics();
   const int result = gfx::graphResult();
   if (result != gfx::kOk) {
+    // The text names the file the library was missing: take it before closing.
+    GraphicsFailure failure = GraphicsFailure::forCode(result);
     gfx::closeGraphics();
-    throw GraphicsFailure::forCode(result);
+    throw failure;
   }
   try {
     gfx::clearDevice();
