@@ -3,14 +3,7 @@
 
 namespace places {
 
-void selectPlace() {
-  textui::showNotice("Place selection is not available yet.");
-}
-void searchPlaceByName() {
-  textui::showNotice("The search by name is not available yet.");
-}
-void manageSpecialPlaces() {
-  textui::showNotice("Special places are not available yet.");
-}
+void searchPlaceByName() { textui::showNotice("The search by name is not available yet."); }
+void manageSpecialPlaces() { textui::showNotice("Special places are not available yet."); }
 
 }  // namespace places
