@@ -4,42 +4,33 @@
 #include "astro/almanac.h"
 #include "astro/almanac_cli.h"
 #include "astro/chart_time_base.h"
-#include "places/place_option.h"
+#include "places/place_lookup.h"
 #include "shell/app_state.h"
 
 namespace app {
 
-int runAlmanacCommand(const Args& arguments) {
-  // --place NAME stands for --lat, --lon and --zone of a table place.
-  Args args = arguments;
-  const places::PlaceOption place = places::takePlaceOption(args, "almanac");
-  if (!place.error.empty()) {
-    std::fprintf(stderr, "%s\n", place.error.c_str());
-    return 2;
-  }
-  astro::AlmanacParse parsed = astro::parseAlmanacArgs(args);
+int runAlmanacCommand(const Args& args) {
+  const astro::AlmanacParse parsed = astro::parseAlmanacArgs(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "%s\n", parsed.error.c_str());
     return 2;
   }
-  astro::AlmanacRequest& r = parsed.request;
+  astro::AlmanacRequest r = parsed.request;
   if (r.help) {
     std::fputs(astro::almanacUsage().c_str(), stdout);
-    std::fputs(
-        "  or --place NAME   a place of the built-in table instead of --lat, --lon and "
-        "--zone\n             (\"NAME, AREA\" picks one of several: \"Centerville, White\")\n",
-        stdout);
     return 0;
   }
-  if (place.match) {
-    if (r.latitude || r.longitude || r.zone) {
-      std::fputs("finnowcast almanac: --place: cannot be combined with --lat, --lon or --zone\n",
-                 stderr);
+  if (r.place) {
+    // A table place gives what --lat, --lon and --zone do not.
+    const places::PlaceLookup found = places::findPlaceByName(*r.place);
+    if (!found.match) {
+      std::fprintf(stderr, "finnowcast almanac: --place: %s\n", found.error.c_str());
       return 2;
     }
-    r.latitude = place.match->place.latitude;
-    r.longitude = place.match->place.longitude;
-    r.zone = place.match->place.timeZone;
+    const places::Place& place = found.match->place;
+    if (!r.latitude) r.latitude = place.latitude;
+    if (!r.longitude) r.longitude = place.longitude;
+    if (!r.zone) r.zone = place.timeZone;
   }
   if (const std::string error = astro::checkPlaceComplete(r); !error.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());
