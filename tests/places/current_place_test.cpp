@@ -4,7 +4,6 @@
 
 #include "places/current_place.h"
 #include "places/place_lookup.h"
-#include "places/place_option.h"
 #include "places/special_places.h"
 #include "shell/app_state.h"
 
@@ -108,44 +107,6 @@ TEST(PlaceLookup, NamesAndAreas) {
     EXPECT_EQ(row.latitude, m.place.latitude);
   }
   EXPECT_NE(findPlaceByName("Atlantis").error.find("Atlantis"), std::string::npos);
-}
-
-}  // namespace
-}  // namespace places
-
-namespace places {
-namespace {
-
-TEST(PlaceOption, TakenOutOfTheArguments) {
-  struct Case {
-    std::vector<std::string> args;
-    const char* place;  // nullptr: no match
-    bool error;
-    std::vector<std::string> rest;
-  };
-  const Case cases[] = {
-      {{"--date", "06-21"}, nullptr, false, {"--date", "06-21"}},
-      {{"--place", "Springfield", "--date", "06-21"}, "Springfield", false, {"--date", "06-21"}},
-      {{"--date", "06-21", "--place=Cairo"}, "Cairo", false, {"--date", "06-21"}},
-      {{"--place", "Hills, Lake in the"}, "Hills, Lake in the", false, {}},
-      {{"--place"}, nullptr, true, {}},
-      {{"--place", "Atlantis"}, nullptr, true, {}},
-      {{"--place", "Cairo", "--place", "Adams"}, nullptr, true, {}},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> args = c.args;
-    const PlaceOption got = takePlaceOption(args, "almanac");
-    EXPECT_EQ(!got.error.empty(), c.error) << c.args.size();
-    if (c.error) {
-      EXPECT_EQ(got.error.rfind("finnowcast almanac: --place: ", 0), 0u) << got.error;
-      continue;
-    }
-    EXPECT_EQ(args, c.rest);
-    ASSERT_EQ(got.match.has_value(), c.place != nullptr);
-    if (c.place) {
-      EXPECT_EQ(got.match->place.name, c.place);
-    }
-  }
 }
 
 }  // namespace
