@@ -4,15 +4,8 @@
 
 #include <string>
 
-#include "pc/machine.h"
-#include "pc/scripted_host.h"
-#include "places/current_place.h"
+#include "dialog_fixture.h"
 #include "places/place_dialogs.h"
-#include "places/special_places.h"
-#include "shell/app_state.h"
-#include "textui/input.h"
-#include "textui/pick_list.h"
-#include "textui/window_stack.h"
 
 namespace places {
 namespace {
@@ -25,36 +18,10 @@ using pc::scan::kUp;
 // Lists are numbered in the order they open.
 constexpr int kRegionMenu = 0, kAreaMenu = 1, kPlaceMenu = 2;
 
-class PlaceSelection : public ::testing::Test {
+class PlaceSelection : public DialogTest {
  protected:
-  void SetUp() override {
-    reset();
-    textui::menuColors(0x70, 0x6E, 0x4E);
-    host.emptyPollLimit = 3;
-  }
-  void TearDown() override { reset(); }
-  void reset() {
-    textui::resetScreenState();
-    textui::resetInputState();
-    textui::resetWindowStack();
-    textui::resetMenus();
-    shell::appState() = shell::AppState{};
-    specialPlaces().clear();
-  }
-  void select(int region, int area, int place) {
-    shell::AppState& s = shell::appState();
-    s.regionIndex = static_cast<int16_t>(region);
-    s.areaIndex = static_cast<int16_t>(area);
-    s.placeIndex = static_cast<int16_t>(place);
-    loadCurrentPlace();
-  }
   // Runs the dialog until it waits for a key the script does not have; the lists stay open.
   void runUntilWaiting() { EXPECT_THROW(selectPlace(), pc::ScriptExhausted); }
-  std::string cells(int r, int from, int count) {
-    std::string s;
-    for (int c = from; c < from + count; ++c) s += static_cast<char>(machine.text.at(r, c).ch);
-    return s;
-  }
   const textui::TextWindow& listWindow(int menu) {
     return textui::windowRecord(textui::menuWindow(menu));
   }
@@ -63,10 +30,6 @@ class PlaceSelection : public ::testing::Test {
     const int w = textui::menuWindow(menu);
     return listWindow(menu).left + (textui::windowLastCol(w) - 5) / 2;
   }
-
-  pc::ScriptedHost host;
-  pc::Machine machine{&host};
-  pc::MachineScope scope{machine};
 };
 
 TEST_F(PlaceSelection, FirstRunsOpenAllThreeListsOnTheCurrentPlace) {
