@@ -6,14 +6,13 @@
 
 #include <string>
 
+#include "../support/toolkit_reset.h"
+#include "../support/watching_host.h"
 #include "pc/machine.h"
-#include "pc/scripted_host.h"
 #include "places/current_place.h"
 #include "places/special_places.h"
 #include "shell/app_state.h"
-#include "textui/input.h"
 #include "textui/pick_list.h"
-#include "textui/screen.h"
 #include "textui/window_stack.h"
 
 namespace places {
@@ -27,10 +26,7 @@ class DialogTest : public ::testing::Test {
   }
   void TearDown() override { reset(); }
   void reset() {
-    textui::resetScreenState();
-    textui::resetInputState();
-    textui::resetWindowStack();
-    textui::resetMenus();
+    testing_support::resetToolkit();
     shell::appState() = shell::AppState{};
     specialPlaces().clear();
   }
@@ -51,8 +47,15 @@ class DialogTest : public ::testing::Test {
       if (cells(r, 0, 80).find(text) != std::string::npos) return true;
     return false;
   }
+  // Whether the screen showed the text at any keyboard poll so far.
+  bool wasShown(const std::string& text) {
+    for (const auto& screen : host.seen)
+      for (int r = 0; r < 25; ++r)
+        if (testing_support::rowOf(screen, r, 0, 79).find(text) != std::string::npos) return true;
+    return false;
+  }
 
-  pc::ScriptedHost host;
+  testing_support::WatchingHost host;
   pc::Machine machine{&host};
   pc::MachineScope scope{machine};
 };
