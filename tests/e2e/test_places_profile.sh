@@ -7,7 +7,14 @@ prog="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 work=$(mktemp -d)
 runs=0
 sock=""
-trap 'for n in $(seq "$runs"); do tmux -L "places-e2e-$$-$n" kill-server 2>/dev/null; done; rm -rf "$work"' EXIT
+cleanup() {
+  for n in $(seq "$runs"); do
+    tmux -L "places-e2e-$$-$n" kill-server 2>/dev/null
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/places-e2e-$$-$n"
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
 fail=0
 
 # Each run gets its own tmux server, so a restart never meets the previous one shutting down.
