@@ -4,7 +4,7 @@
 
 #include "dates/date_dialog.h"
 #include "pc/clock.h"
-#include "places/state_name.h"
+#include "places/current_place.h"
 #include "print/printer_models.h"
 #include "print/printer_state.h"
 #include "shell/app_state.h"
@@ -43,7 +43,7 @@ std::string placeStatusText() {
 }
 
 std::string areaStatusText() {
-  return format(" %s, %s ", appState().areaName.c_str(), places::kStateName);
+  return format(" %s, %s ", appState().areaName.c_str(), places::stateName());
 }
 
 std::string printerStatusText() {
@@ -87,7 +87,7 @@ void drawStatusLines() {
   textui::gotoRowCol(22, 70);
   textui::putText("Release:", kScreenAttr);
   textui::gotoRowCol(23, 2);
-  textui::putText(places::kStateName, kLabelAttr);
+  textui::putText(places::stateName(), kLabelAttr);
   textui::gotoRowCol(23, 72);
   textui::putText("'H'", kLabelAttr);
 }
