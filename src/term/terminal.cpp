@@ -216,11 +216,7 @@ void Terminal::enter() {
   armSignalPath();
   takeSignals();
   installHandlers();
-  if (haveTermios_) {
-    const termios raw = rawFrom(saved_);
-    tcsetattr(inFd_, TCSANOW, &raw);
-  }
-  write(enterSequence());
+  reenter();
 }
 
 void Terminal::reenter() {

@@ -68,41 +68,30 @@ e2e_keys() { e2e_tmux send-keys -t 0 "$@"; }
 e2e_screen() { e2e_tmux capture-pane -t 0 -p; }
 e2e_screen_colours() { e2e_tmux capture-pane -t 0 -p -e; }
 
-# e2e_wait_for TEXT [SECONDS]: succeeds as soon as TEXT is on the screen.
-e2e_wait_for() {
-  local text="$1" limit="${2:-$E2E_TIMEOUT}" waited=0
+# e2e_wait_until SECONDS WHAT COMMAND...: runs COMMAND every 0.1 s until it succeeds.
+e2e_wait_until() {
+  local limit="$1" what="$2" waited=0
+  shift 2
   while ((waited < limit * 10)); do
-    e2e_screen | grep -qF -- "$text" && return 0
+    "$@" && return 0
     sleep 0.1
     waited=$((waited + 1))
   done
-  echo "timed out waiting for \"$text\"" >&2
+  echo "timed out waiting for $what" >&2
   return 1
 }
 
-# e2e_wait_gone TEXT [SECONDS]: succeeds as soon as TEXT is no longer on the screen.
-e2e_wait_gone() {
-  local text="$1" limit="${2:-$E2E_TIMEOUT}" waited=0
-  while ((waited < limit * 10)); do
-    e2e_screen | grep -qF -- "$text" || return 0
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  echo "timed out waiting for \"$text\" to go" >&2
-  return 1
-}
-
+e2e_shows() { e2e_screen | grep -qF -- "$1"; }
+e2e_lacks() { ! e2e_shows "$1"; }
 # The last line with text is the shell's prompt, waiting for input.
-e2e_wait_for_prompt() {
-  local limit="${1:-$E2E_TIMEOUT}" waited=0
-  while ((waited < limit * 10)); do
-    [ "$(e2e_screen | grep -v '^$' | tail -n 1)" = "${E2E_PROMPT% }" ] && return 0
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  echo "timed out waiting for the shell prompt" >&2
-  return 1
-}
+e2e_at_prompt() { [ "$(e2e_screen | grep -v '^$' | tail -n 1)" = "${E2E_PROMPT% }" ]; }
+
+# e2e_wait_for TEXT [SECONDS]: succeeds as soon as TEXT is on the screen.
+e2e_wait_for() { e2e_wait_until "${2:-$E2E_TIMEOUT}" "\"$1\"" e2e_shows "$1"; }
+# e2e_wait_gone TEXT [SECONDS]: succeeds as soon as TEXT is no longer on the screen.
+e2e_wait_gone() { e2e_wait_until "${2:-$E2E_TIMEOUT}" "\"$1\" to go" e2e_lacks "$1"; }
+# e2e_wait_for_prompt [SECONDS]: the shell is back and waits for input.
+e2e_wait_for_prompt() { e2e_wait_until "${1:-$E2E_TIMEOUT}" "the shell prompt" e2e_at_prompt; }
 
 # A pane flag of tmux (alternate_on, mouse_any_flag, cursor_flag ...).
 e2e_flag() { e2e_tmux display-message -p -t 0 "#{$1}"; }
