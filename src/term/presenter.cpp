@@ -129,6 +129,7 @@ std::string renderEnlargeRequest(const RenderOptions& options) {
 std::string renderFrame(const ScreenImage* previous, const ScreenImage& next,
                         const RenderOptions& options) {
   std::string out;
+  // Every cell is drawn after a clear: the terminal's default colours need not be the PC's.
   if (!previous) out += "\x1b[0m\x1b[H\x1b[2J";
   const bool sameMode = previous && previous->videoMode == next.videoMode;
 
@@ -147,8 +148,6 @@ std::string renderFrame(const ScreenImage* previous, const ScreenImage& next,
   for (int row = 0; row < pc::kScreenRows; ++row) {
     for (int col = 0; col < pc::kScreenCols; ++col) {
       const pc::Cell cell = cellAt(next, row, col);
-      // A cleared screen already shows blanks in the default colours; skip those.
-      if (!previous && cell.ch == ' ' && cell.attr == 0x07 && next.videoMode != 7) continue;
       if (previous && !changed(row, col)) continue;
       if (atRow != row || atCol != col) {
         // A short gap of plain characters in the current pen is cheaper to write again.
