@@ -30,6 +30,12 @@ e2e_wait_for "97 8 13" || e2e_fail "characters"
 e2e_keys -l $'\e[<35;10;5M\e[<35;12;5M\e[<0;12;5M'
 e2e_wait_for "mouse: 1@" || e2e_fail "mouse motion"
 e2e_wait_for " 4@" || e2e_fail "mouse press"
+# A terminal smaller than 80x25 is asked to grow; at full size the screen comes back whole.
+e2e_tmux resize-window -t 0 -x 70 -y 20
+e2e_wait_for "Please enlarge the terminal to 80x25 (it is 70x20)." || e2e_fail "no enlarge request"
+e2e_tmux resize-window -t 0 -x 80 -y 25
+e2e_wait_for "term probe ►◄" || e2e_fail "no redraw at full size"
+e2e_wait_gone "Please enlarge" || e2e_fail "the request stayed"
 e2e_keys Escape
 e2e_wait_for "term probe ended (0)" || e2e_fail "Escape did not end the probe"
 e2e_wait_for_prompt || e2e_fail "no prompt after Escape"
