@@ -96,11 +96,15 @@ e2e_wait_for_prompt() { e2e_wait_until "${1:-$E2E_TIMEOUT}" "the shell prompt" e
 # A pane flag of tmux (alternate_on, mouse_any_flag, cursor_flag ...).
 e2e_flag() { e2e_tmux display-message -p -t 0 "#{$1}"; }
 
-# The process the shell runs in the foreground (its newest child).
+# The process the shell runs in the foreground: the shell's child (read from /proc, so that
+# nothing beyond bash and tmux is needed).
 e2e_program_pid() {
-  local shell
+  local shell stat pid comm state ppid rest
   shell="$(e2e_tmux display-message -p -t 0 '#{pane_pid}')"
-  pgrep -n -P "$shell"
+  for stat in /proc/[0-9]*/stat; do
+    read -r pid comm state ppid rest <"$stat" 2>/dev/null || continue
+    [ "$ppid" = "$shell" ] && echo "$pid"
+  done | tail -n 1
 }
 
 # Screen modes off, cursor back, and the tty settings exactly as they were.
