@@ -102,7 +102,7 @@ e2e_program_pid() {
   local shell stat pid comm state ppid rest
   shell="$(e2e_tmux display-message -p -t 0 '#{pane_pid}')"
   for stat in /proc/[0-9]*/stat; do
-    read -r pid comm state ppid rest <"$stat" 2>/dev/null || continue
+    read -r pid comm state ppid rest 2>/dev/null <"$stat" || continue
     [ "$ppid" = "$shell" ] && echo "$pid"
   done | tail -n 1
 }

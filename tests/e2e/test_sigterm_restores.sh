@@ -10,6 +10,10 @@ pid="$(e2e_program_pid)"
 [ -n "$pid" ] || e2e_fail "no program process"
 kill -TERM "$pid"
 e2e_wait_for_prompt || e2e_fail "the program did not end after SIGTERM"
+# It ended in order (not killed by the signal) and saved the profile on its way out.
+e2e_shell_command 'echo "status $?"; ls' || e2e_fail "no exit status"
+e2e_wait_for "status 0" || e2e_fail "the program did not end in order"
+e2e_wait_for "userpro.fil" || e2e_fail "no profile written"
 e2e_expect_terminal_restored
 # Nothing of the program's screen is left on the shell's screen.
 e2e_screen | grep -qF "Predictions for" && e2e_fail "the program's screen is still shown"
