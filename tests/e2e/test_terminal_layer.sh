@@ -30,6 +30,18 @@ e2e_wait_for "97 8 13" || e2e_fail "characters"
 e2e_keys -l $'\e[<35;10;5M\e[<35;12;5M\e[<0;12;5M'
 e2e_wait_for "mouse: 1@" || e2e_fail "mouse motion"
 e2e_wait_for " 4@" || e2e_fail "mouse press"
+# The graphics screen (as blocks) while the probe shows one; the text screen comes back as it was.
+e2e_screen >"$E2E_DIR/text.before"
+e2e_keys g
+e2e_wait_for "probe picture, any key" || e2e_fail "no graphics picture"
+e2e_screen | grep -qF "term probe" && e2e_fail "text screen shown with the picture"
+e2e_keys Right
+e2e_wait_gone "probe picture" || e2e_fail "the key did not end the picture"
+e2e_screen >"$E2E_DIR/text.after"
+# The list of keys has grown by the 'g'; everything else is as it was.
+diff <(grep -v '^keys:' "$E2E_DIR/text.before") <(grep -v '^keys:' "$E2E_DIR/text.after") >&2 ||
+  e2e_fail "the text screen differs after graphics"
+
 # A terminal smaller than 80x25 is asked to grow; at full size the screen comes back whole.
 e2e_tmux resize-window -t 0 -x 70 -y 20
 e2e_wait_for "Please enlarge the terminal to 80x25 (it is 70x20)." || e2e_fail "no enlarge request"
