@@ -1,35 +1,13 @@
 #include "term/presenter.h"
 
-#include <array>
 #include <cstdio>
 
+#include "display/palette.h"
 #include "term/cp437.h"
 
 namespace term {
 
 namespace {
-
-struct Rgb {
-  int r, g, b;
-};
-
-// The VGA text palette, PC colour numbers 0..15.
-constexpr std::array<Rgb, 16> kVgaPalette = {{{0x00, 0x00, 0x00},
-                                              {0x00, 0x00, 0xAA},
-                                              {0x00, 0xAA, 0x00},
-                                              {0x00, 0xAA, 0xAA},
-                                              {0xAA, 0x00, 0x00},
-                                              {0xAA, 0x00, 0xAA},
-                                              {0xAA, 0x55, 0x00},
-                                              {0xAA, 0xAA, 0xAA},
-                                              {0x55, 0x55, 0x55},
-                                              {0x55, 0x55, 0xFF},
-                                              {0x55, 0xFF, 0x55},
-                                              {0x55, 0xFF, 0xFF},
-                                              {0xFF, 0x55, 0x55},
-                                              {0xFF, 0x55, 0xFF},
-                                              {0xFF, 0xFF, 0x55},
-                                              {0xFF, 0xFF, 0xFF}}};
 
 // PC colour order is blue-green-red from bit 0; ANSI is red-green-blue.
 int ansiColour(int pc) {
@@ -42,7 +20,8 @@ void appendNumber(std::string& out, int n) {
 
 void appendColour(std::string& out, int pc, bool background, bool trueColor) {
   if (trueColor) {
-    const Rgb c = kVgaPalette[static_cast<std::size_t>(pc & 15)];
+    // The text screen's colours are the same VGA palette as the graphics screen's.
+    const display::Rgb c = display::kPalette[static_cast<std::size_t>(pc & 15)];
     out += background ? "48;2;" : "38;2;";
     appendNumber(out, c.r);
     out += ';';
