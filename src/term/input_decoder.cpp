@@ -294,7 +294,11 @@ void InputDecoder::byte(uint8_t b, long nowMs) {
       state_ = State::Ground;
       seq_.clear();
       privateMark_ = 0;
-      if (b == '[') {
+      if (b != '[' && b != 'O' && nowMs - escapeAt_ >= kEscapeWaitMs) {
+        // Read late, and not the start of a sequence: Escape, then a key of its own.
+        pushChar(27);
+        ground(b, nowMs);
+      } else if (b == '[') {
         state_ = State::Csi;
       } else if (b == 'O') {
         state_ = State::Ss3;

@@ -151,7 +151,7 @@ TEST(InputDecoder, SplitSequencesWaitForTheirFinalByte) {
   EXPECT_EQ(drain(d), "x116 x72 m4b1@9,4 kitty:ok");
 }
 
-TEST(InputDecoder, StringIntroducersNeverSwallowTheKeyboard) {
+TEST(InputDecoder, LateOrStalledIntroducersNeverSwallowKeys) {
   struct Timed {
     std::string bytes;
     long at;
@@ -164,6 +164,8 @@ TEST(InputDecoder, StringIntroducersNeverSwallowTheKeyboard) {
   const std::vector<StringCase> cases = {
       {"alt+] then typing", {{"\x1b]", 0}, {"ab", 200}}, "c97 c98"},
       {"alt+p read late with the next key", {{"\x1bP", 0}, {"x", 100}}, "x25 c120"},
+      {"escape read late with the next key", {{"\x1b", 0}, {"q", 100}}, "c27 c113"},
+      {"a late [ still starts a sequence", {{"\x1b", 0}, {"[D", 100}}, "x75"},
       {"stalled osc", {{"\x1b]11;rgb:", 0}, {"x", 2000}}, "c120"},
       {"stalled dcs terminator", {{"\x1bP1$r\x1b", 0}, {"y", 2000}}, "c121"},
   };
