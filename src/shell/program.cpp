@@ -1,7 +1,9 @@
 #include "shell/program.h"
 
+#include <optional>
 #include <vector>
 
+#include "chart/chart_entry.h"
 #include "pc/break_request.h"
 #include "pc/machine.h"
 #include "places/user_profile.h"
@@ -18,12 +20,17 @@ namespace {
 
 constexpr uint16_t kMouseEvents = 0x55;  // moved, left, right and middle pressed
 
-void runMenuUntilQuit() {
+// Runs the menu; a graphics failure ends the program like Quit, and is reported after the
+// user's screen is back.
+std::optional<chart::GraphicsFailure> runMenuUntilQuit() {
   try {
     runMainMenu();
   } catch (const pc::QuitRequest&) {
     // Ctrl+C or a termination signal: leave as after Quit, so the profile is saved.
+  } catch (const chart::GraphicsFailure& failure) {
+    return failure;
   }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -48,7 +55,8 @@ ProgramOutcome runProgram(const std::string& directory) {
   const bool created = profile.create();
   setTodayAsDate();
   drawStatusLines();
-  if (created) runMenuUntilQuit();
+  std::optional<chart::GraphicsFailure> graphicsFailure;
+  if (created) graphicsFailure = runMenuUntilQuit();
 
   textui::mouseStart(0);
   pc::machine().mouse.setMickeyRatio(8, 16);
@@ -58,10 +66,14 @@ ProgramOutcome runProgram(const std::string& directory) {
   textui::normalCursor();
 
   ProgramOutcome outcome;
-  if (!created) {
+  const bool saved = created && profile.commit(places::userProfileText());
+  if (graphicsFailure) {
+    outcome.exitStatus = graphicsFailure->exitStatus;
+    outcome.message = graphicsFailure->line;
+  } else if (!created) {
     outcome.exitStatus = 1;
     outcome.message = "Sorry, couldn't create a file named \"USERPRO.FIL\"!\n";
-  } else if (!profile.commit(places::userProfileText())) {
+  } else if (!saved) {
     outcome.exitStatus = 1;
     outcome.message = "Sorry, couldn't write the file named \"USERPRO.FIL\"!\n";
   }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "gfx/graphics.h"
 #include "pc/machine.h"
 #include "pc/scripted_host.h"
 #include "shell/app_state.h"
@@ -60,6 +61,19 @@ TEST_F(ProgramTest, EscapeRestoresTheUsersScreenAndCursor) {
 TEST_F(ProgramTest, QuitRequestEndsInOrder) {
   host.quit();
   EXPECT_EQ(shell::runProgram(dir).exitStatus, 0);
+}
+
+TEST_F(ProgramTest, GraphicsFailureEndsTheProgramAfterTheScreenIsBack) {
+  const auto before = machine.text.cells();
+  gfx::setAdapterOverride("herc");
+  host.key(13);  // the menu opens on the chart entry
+  const shell::ProgramOutcome outcome = shell::runProgram(dir);
+  gfx::resetLibrary();
+  EXPECT_EQ(outcome.exitStatus, 1);
+  EXPECT_EQ(outcome.message,
+            " Graphics System Error: Device driver file not found (HERC.FCD)\n");
+  EXPECT_EQ(machine.text.cells(), before);
+  EXPECT_FALSE(gfx::graphicsActive());
 }
 
 TEST_F(ProgramTest, ProfileThatCannotBeCreatedIsReportedAfterTheScreenIsBack) {
