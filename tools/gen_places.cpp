@@ -1,7 +1,8 @@
 // Builds the constant place table from the gazetteer extract in data/.
 //
-//   gen_places DATA_DIR OUT_DIR    writes OUT_DIR/place_table.cpp and OUT_DIR/place_shortfall.tsv
-//                                  and prints the totals
+//   gen_places DATA_DIR OUT_DIR [--all]
+//       writes OUT_DIR/place_table.cpp and OUT_DIR/place_shortfall.tsv and prints the totals and
+//       the areas short of places (with --all: every area's count against its planned count)
 //
 // Every area of data/illinois-areas.tsv (a county, or a letter range of one) takes the places of
 // its county whose names begin with a letter of its range, from three sources in turn, until the
@@ -421,8 +422,10 @@ void writeTable(const std::string& path, const std::vector<BuiltArea>& built) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) fail("usage: gen_places DATA_DIR OUT_DIR");
+  if (argc != 3 && !(argc == 4 && std::string(argv[3]) == "--all"))
+    fail("usage: gen_places DATA_DIR OUT_DIR [--all]");
   const std::string data = argv[1], outDir = argv[2];
+  const bool everyArea = argc == 4;
   const auto plan = readPlan(data + "/illinois-areas.tsv");
 
   Sources sources;
@@ -468,12 +471,13 @@ int main(int argc, char** argv) {
       sources.outOfBounds, sources.noLetter);
   for (const auto& a : built) {
     const int have = static_cast<int>(a.rows.size());
-    if (have < a.plan->planned) {
+    const bool isShort = have < a.plan->planned;
+    if (isShort)
       shortfall << a.plan->name << '\t' << a.plan->planned << '\t' << have << '\t'
                 << a.plan->planned - have << '\n';
-      std::printf("gen_places: short  %-16s %2d of %2d\n", a.plan->name.c_str(), have,
-                  a.plan->planned);
-    }
+    if (isShort || everyArea)
+      std::printf("gen_places: %s %-16s %2d of %2d\n", isShort ? "short " : "area  ",
+                  a.plan->name.c_str(), have, a.plan->planned);
   }
   for (const auto& row : kFixedRows) {
     bool found = false;

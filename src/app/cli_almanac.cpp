@@ -4,6 +4,7 @@
 #include "astro/almanac.h"
 #include "astro/almanac_cli.h"
 #include "astro/chart_time_base.h"
+#include "places/place_lookup.h"
 #include "shell/app_state.h"
 
 namespace app {
@@ -14,15 +15,22 @@ int runAlmanacCommand(const Args& args) {
     std::fprintf(stderr, "%s\n", parsed.error.c_str());
     return 2;
   }
-  const astro::AlmanacRequest& r = parsed.request;
+  astro::AlmanacRequest r = parsed.request;
   if (r.help) {
     std::fputs(astro::almanacUsage().c_str(), stdout);
     return 0;
   }
   if (r.place) {
-    // The place table's lookup fills latitude, longitude and zone here once it exists.
-    std::fputs("finnowcast almanac: --place: place names are not available yet\n", stderr);
-    return 2;
+    // A table place gives what --lat, --lon and --zone do not.
+    const places::PlaceLookup found = places::findPlaceByName(*r.place);
+    if (!found.match) {
+      std::fprintf(stderr, "finnowcast almanac: --place: %s\n", found.error.c_str());
+      return 2;
+    }
+    const places::Place& place = found.match->place;
+    if (!r.latitude) r.latitude = place.latitude;
+    if (!r.longitude) r.longitude = place.longitude;
+    if (!r.zone) r.zone = place.timeZone;
   }
   if (const std::string error = astro::checkPlaceComplete(r); !error.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());

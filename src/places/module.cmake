@@ -1,6 +1,7 @@
 # The place table is generated from the gazetteer extract in data/ while building; the program
 # reads no file for it. The generator prints its totals (areas short of places, bounds, the
-# fixed rows) into the build log; `cmake --build <dir> --target place_report` prints them again.
+# fixed rows) into the build log; `cmake --build <dir> --target place_report` prints them again
+# with every area's count against its planned count.
 add_executable(gen_places ${CMAKE_SOURCE_DIR}/tools/gen_places.cpp)
 set(place_data
     ${CMAKE_SOURCE_DIR}/data/illinois-areas.tsv
@@ -16,7 +17,7 @@ add_custom_command(
   VERBATIM)
 target_sources(fc_places PRIVATE ${CMAKE_BINARY_DIR}/generated/place_table.cpp)
 add_custom_target(place_report
-  COMMAND gen_places ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}/generated/report
+  COMMAND gen_places ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}/generated/report --all
   DEPENDS gen_places
   COMMENT "The place table's totals"
   VERBATIM)

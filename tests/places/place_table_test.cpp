@@ -101,7 +101,6 @@ TEST(PlaceTable, InvariantsThePickListsRelyOn) {
   for (const Region& region : db.regions) {
     EXPECT_LE(std::string(region.name).size(), 21u);
     EXPECT_LE(region.areaCount() + 1, 22) << region.name;  // plus the special entry
-    std::map<std::string, int> county;  // a county's name appears in one of its areas only
     for (const Area& area : region.areas) {
       const std::string name = area.name;
       EXPECT_LE(name.size(), 15u);
@@ -122,7 +121,7 @@ TEST(PlaceTable, InvariantsThePickListsRelyOn) {
         EXPECT_LE(placeName[0], last) << placeName << " in " << name;
         EXPECT_LE(row.latitude % 100, 59);
         EXPECT_LE(row.longitude % 100, 59);
-        if (p > 0) {
+        if (p > 0) {  // alphabetical, so no name repeats within an area
           EXPECT_LT(lower(area.places[p - 1].name), lower(placeName)) << name;
         }
         south = std::min<int>(south, row.latitude);

@@ -1,0 +1,63 @@
+#pragma once
+// A machine with a scripted keyboard and the toolkit, program state and special places reset,
+// for the place dialogs' tests.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../support/toolkit_reset.h"
+#include "../support/watching_host.h"
+#include "pc/machine.h"
+#include "places/current_place.h"
+#include "places/special_places.h"
+#include "shell/app_state.h"
+#include "textui/pick_list.h"
+#include "textui/window_stack.h"
+
+namespace places {
+
+class DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset();
+    textui::menuColors(0x70, 0x6E, 0x4E);
+    host.emptyPollLimit = 3;
+  }
+  void TearDown() override { reset(); }
+  void reset() {
+    testing_support::resetToolkit();
+    shell::appState() = shell::AppState{};
+    specialPlaces().clear();
+  }
+  void select(int region, int area, int place) {
+    shell::AppState& s = shell::appState();
+    s.regionIndex = static_cast<int16_t>(region);
+    s.areaIndex = static_cast<int16_t>(area);
+    s.placeIndex = static_cast<int16_t>(place);
+    loadCurrentPlace();
+  }
+  std::string cells(int r, int from, int count) {
+    std::string s;
+    for (int c = from; c < from + count; ++c) s += static_cast<char>(machine.text.at(r, c).ch);
+    return s;
+  }
+  bool screenShows(const std::string& text) {
+    for (int r = 0; r < 25; ++r)
+      if (cells(r, 0, 80).find(text) != std::string::npos) return true;
+    return false;
+  }
+  // Whether the screen showed the text at any keyboard poll so far.
+  bool wasShown(const std::string& text) {
+    for (const auto& screen : host.seen)
+      for (int r = 0; r < 25; ++r)
+        if (testing_support::rowOf(screen, r, 0, 79).find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  testing_support::WatchingHost host;
+  pc::Machine machine{&host};
+  pc::MachineScope scope{machine};
+};
+
+}  // namespace places
