@@ -219,14 +219,15 @@ void InputDecoder::expire(long nowMs) {
   if (state_ == State::Escape) {
     pushChar(27);
     state_ = State::Ground;
-  } else if (state_ == State::MaybeDcs) {
-    pushExtended(altScanCode('p'));
+  } else if (state_ == State::MaybeString) {
+    // Only Alt+P has a PC key; Alt+], Alt+_ and Alt+^ give nothing.
+    if (stringKind_ == 'P') pushExtended(altScanCode('p'));
     state_ = State::Ground;
   }
 }
 
 long InputDecoder::msUntilExpiry(long nowMs) const {
-  if (state_ != State::Escape && state_ != State::MaybeDcs) return -1;
+  if (state_ != State::Escape && state_ != State::MaybeString) return -1;
   return std::max(0L, kEscapeWaitMs - (nowMs - escapeAt_));
 }
 
@@ -293,17 +294,19 @@ void InputDecoder::byte(uint8_t b, long nowMs) {
       state_ = State::Ground;
       seq_.clear();
       privateMark_ = 0;
-      if (b == '[') {
+      if (b != '[' && b != 'O' && nowMs - escapeAt_ >= kEscapeWaitMs) {
+        // Read late, and not the start of a sequence: Escape, then a key of its own.
+        pushChar(27);
+        ground(b, nowMs);
+      } else if (b == '[') {
         state_ = State::Csi;
       } else if (b == 'O') {
         state_ = State::Ss3;
-      } else if (b == ']' || b == '_' || b == '^') {
-        state_ = State::String;
+      } else if (b == ']' || b == '_' || b == '^' || b == 'P') {
+        // A string (OSC, APC, PM, DCS) from the terminal comes in one burst; the same two
+        // bytes with nothing after them are Alt+key.
+        state_ = State::MaybeString;
         stringKind_ = b;
-        string_.clear();
-      } else if (b == 'P') {
-        // A device control string, or Alt+P when nothing follows at once.
-        state_ = State::MaybeDcs;
         escapeAt_ = nowMs;
       } else if (b == 0x1B) {
         pushChar(27);
@@ -317,10 +320,16 @@ void InputDecoder::byte(uint8_t b, long nowMs) {
       }
       return;
 
-    case State::MaybeDcs:
+    case State::MaybeString:
+      if (nowMs - escapeAt_ >= kEscapeWaitMs) {
+        // Read late, but typed late too: the key it was, then this byte on its own.
+        expire(nowMs);
+        ground(b, nowMs);
+        return;
+      }
       state_ = State::String;
-      stringKind_ = 'P';
       string_.clear();
+      stringAt_ = nowMs;
       byte(b, nowMs);
       return;
 
@@ -376,6 +385,12 @@ void InputDecoder::byte(uint8_t b, long nowMs) {
       return;
 
     case State::String:
+      if (nowMs - stringAt_ > kStringGapMs) {
+        // A string that stalled is broken; what comes now is typed.
+        ground(b, nowMs);
+        return;
+      }
+      stringAt_ = nowMs;
       if (b == 0x07) {
         state_ = State::Ground;
         finishString();
@@ -389,6 +404,10 @@ void InputDecoder::byte(uint8_t b, long nowMs) {
       return;
 
     case State::StringEscape:
+      if (nowMs - stringAt_ > kStringGapMs) {
+        ground(b, nowMs);
+        return;
+      }
       state_ = State::Ground;
       finishString();
       if (b != '\\') {

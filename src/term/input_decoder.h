@@ -33,6 +33,9 @@ class InputDecoder {
  public:
   // A lone ESC becomes Escape when nothing follows it within this time.
   static constexpr long kEscapeWaitMs = 50;
+  // A string sequence (OSC, DCS, APC) that pauses this long is given up, so a stray string
+  // introducer can never swallow the keyboard. CSI and SS3 wait for their final byte always.
+  static constexpr long kStringGapMs = 1000;
 
   // Decodes bytes that arrived at nowMs (a monotonic clock in milliseconds).
   void feed(std::string_view bytes, long nowMs);
@@ -52,7 +55,7 @@ class InputDecoder {
     Ss3,
     LinuxFunction,
     X10Mouse,
-    MaybeDcs,
+    MaybeString,
     String,
     StringEscape,
     Utf8
@@ -72,6 +75,7 @@ class InputDecoder {
   char privateMark_ = 0;
   std::string string_;  // start of an OSC/DCS/APC body (only a short prefix is kept)
   uint8_t stringKind_ = 0;
+  long stringAt_ = 0;  // arrival of the string's latest byte
   uint32_t utf8Point_ = 0;
   int utf8Left_ = 0;
   uint16_t buttonsHeld_ = 0;

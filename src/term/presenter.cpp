@@ -1,35 +1,13 @@
 #include "term/presenter.h"
 
-#include <array>
 #include <cstdio>
 
+#include "display/palette.h"
 #include "term/cp437.h"
 
 namespace term {
 
 namespace {
-
-struct Rgb {
-  int r, g, b;
-};
-
-// The VGA text palette, PC colour numbers 0..15.
-constexpr std::array<Rgb, 16> kVgaPalette = {{{0x00, 0x00, 0x00},
-                                              {0x00, 0x00, 0xAA},
-                                              {0x00, 0xAA, 0x00},
-                                              {0x00, 0xAA, 0xAA},
-                                              {0xAA, 0x00, 0x00},
-                                              {0xAA, 0x00, 0xAA},
-                                              {0xAA, 0x55, 0x00},
-                                              {0xAA, 0xAA, 0xAA},
-                                              {0x55, 0x55, 0x55},
-                                              {0x55, 0x55, 0xFF},
-                                              {0x55, 0xFF, 0x55},
-                                              {0x55, 0xFF, 0xFF},
-                                              {0xFF, 0x55, 0x55},
-                                              {0xFF, 0x55, 0xFF},
-                                              {0xFF, 0xFF, 0x55},
-                                              {0xFF, 0xFF, 0xFF}}};
 
 // PC colour order is blue-green-red from bit 0; ANSI is red-green-blue.
 int ansiColour(int pc) {
@@ -42,7 +20,8 @@ void appendNumber(std::string& out, int n) {
 
 void appendColour(std::string& out, int pc, bool background, bool trueColor) {
   if (trueColor) {
-    const Rgb c = kVgaPalette[static_cast<std::size_t>(pc & 15)];
+    // The text screen's colours are the same VGA palette as the graphics screen's.
+    const display::Rgb c = display::kPalette[static_cast<std::size_t>(pc & 15)];
     out += background ? "48;2;" : "38;2;";
     appendNumber(out, c.r);
     out += ';';
@@ -129,6 +108,7 @@ std::string renderEnlargeRequest(const RenderOptions& options) {
 std::string renderFrame(const ScreenImage* previous, const ScreenImage& next,
                         const RenderOptions& options) {
   std::string out;
+  // Every cell is drawn after a clear: the terminal's default colours need not be the PC's.
   if (!previous) out += "\x1b[0m\x1b[H\x1b[2J";
   const bool sameMode = previous && previous->videoMode == next.videoMode;
 
@@ -147,8 +127,6 @@ std::string renderFrame(const ScreenImage* previous, const ScreenImage& next,
   for (int row = 0; row < pc::kScreenRows; ++row) {
     for (int col = 0; col < pc::kScreenCols; ++col) {
       const pc::Cell cell = cellAt(next, row, col);
-      // A cleared screen already shows blanks in the default colours; skip those.
-      if (!previous && cell.ch == ' ' && cell.attr == 0x07 && next.videoMode != 7) continue;
       if (previous && !changed(row, col)) continue;
       if (atRow != row || atCol != col) {
         // A short gap of plain characters in the current pen is cheaper to write again.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "pc/machine.h"
@@ -35,20 +36,16 @@ Session::Session(SessionOptions options) {
   host_ = std::make_unique<TerminalHost>(*terminal_, std::move(hostOptions));
 
   terminal_->enter();
-  display::Protocol protocol;
-  if (envIs("FINNOWCAST_GRAPHICS", "kitty")) {
-    protocol = display::Protocol::Kitty;
-  } else if (envIs("FINNOWCAST_GRAPHICS", "sixel")) {
-    protocol = display::Protocol::Sixel;
-  } else if (envIs("FINNOWCAST_GRAPHICS", "blocks")) {
-    protocol = display::Protocol::Blocks;
-  } else {
+  const char* forced = std::getenv("FINNOWCAST_GRAPHICS");
+  std::optional<display::Protocol> protocol =
+      forced ? display::protocolFromName(forced) : std::nullopt;
+  if (!protocol) {
     // tmux does not pass kitty images through, so it is not asked.
     const char* tmux = std::getenv("TMUX");
     protocol = host_->detectGraphics(!(tmux && *tmux));
   }
-  host_->setProtocol(protocol);
-  terminal_->setKittyImages(protocol == display::Protocol::Kitty);
+  host_->setProtocol(*protocol);
+  terminal_->setKittyImages(*protocol == display::Protocol::Kitty);
 }
 
 Session::~Session() {

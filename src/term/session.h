@@ -1,15 +1,20 @@
 #pragma once
 // The interactive program's hold on the terminal, from start-up to the last byte.
 //
-//   term::Session session(options);   // raw mode, alternate screen, mouse, graphics detection
-//   pc::Machine machine(&session.host());
-//   session.attach(machine);          // the mouse counts as present
-//   ... run the program ...
-//   session.restore();                // before printing anything to the user's screen
+//   term::SessionOptions options;
+//   options.framebuffer = gfx::activeFramebuffer;  // the graphics screen, when there is one
+//   options.makeView = display::makeFrameView;
+//   term::Session session(options);  // raw mode, alternate screen, mouse, graphics detection
+//   pc::Machine machine;
+//   session.attach(machine);         // its host, and the mouse counts as present
+//   pc::MachineScope scope(machine);
+//   ... run the program (SIGINT/SIGTERM/SIGHUP arrive as machine.quitRequested) ...
+//   session.restore();               // before printing anything to the user's screen
 //
 // restore() is idempotent and also runs from the destructor, from exit() and from the fatal
 // signal handlers, so the terminal comes back on every way out.
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 

@@ -216,11 +216,7 @@ void Terminal::enter() {
   armSignalPath();
   takeSignals();
   installHandlers();
-  if (haveTermios_) {
-    const termios raw = rawFrom(saved_);
-    tcsetattr(inFd_, TCSANOW, &raw);
-  }
-  write(enterSequence());
+  reenter();
 }
 
 void Terminal::reenter() {
@@ -236,9 +232,10 @@ void Terminal::restore() {
   if (!entered_) return;
   entered_ = false;
   gPath.armed = 0;
-  removeHandlers();
   write(restoreSequence(kittyImages_));
   if (haveTermios_) tcsetattr(inFd_, TCSANOW, &saved_);
+  // Only now: a termination signal in between must not kill a terminal still in raw mode.
+  removeHandlers();
 }
 
 void Terminal::setKittyImages(bool used) {

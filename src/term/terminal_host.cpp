@@ -175,7 +175,8 @@ void TerminalHost::presentGraphics(pc::Machine& machine, const gfx::Framebuffer&
     graphicsStale_ = true;
     mouseCol_ = mouseRow_ = -1;
   }
-  if (!graphicsStale_ && fb.version == shownVersion_ && machine.graphicsCaption == shownCaption_)
+  if (!graphicsStale_ && &fb == shownFrame_ && fb.version == shownVersion_ &&
+      machine.graphicsCaption == shownCaption_)
     return;
   const long now = nowMs();
   if (now - lastFrameMs_ < kFrameIntervalMs) return;
@@ -183,6 +184,7 @@ void TerminalHost::presentGraphics(pc::Machine& machine, const gfx::Framebuffer&
   if (graphicsStale_) bytes = "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
   bytes += view_->show(fb, size_, machine.graphicsCaption);
   terminal_.write(bytes);
+  shownFrame_ = &fb;
   shownVersion_ = fb.version;
   shownCaption_ = machine.graphicsCaption;
   graphicsStale_ = false;

@@ -71,6 +71,7 @@ class TerminalHost : public pc::Host {
 
   std::unique_ptr<display::FrameView> view_;
   bool inGraphics_ = false;
+  const gfx::Framebuffer* shownFrame_ = nullptr;
   uint64_t shownVersion_ = 0;
   std::string shownCaption_;
   bool graphicsStale_ = true;

@@ -1,11 +1,14 @@
 // A small program on the real terminal for the tmux tests of the terminal layer: it shows a
 // few colours and box characters, lists the key codes and mouse events it receives on row 3
-// and 4, and ends on Escape (or aborts on '!', to try the fatal-signal path).
+// and 4, shows a graphics screen on 'g' until the next key, and ends on Escape (or aborts on
+// '!', to try the fatal-signal path).
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "display/frame_view.h"
+#include "gfx/graphics.h"
 #include "pc/break_request.h"
 #include "pc/machine.h"
 #include "term/session.h"
@@ -17,10 +20,29 @@ void put(pc::TextMemory& t, int row, int col, const std::string& s, uint8_t attr
     t.at(row, col + static_cast<int>(i)) = pc::Cell{static_cast<uint8_t>(s[i]), attr};
 }
 
+// A few lines and a frame, shown until a key is pressed.
+void showPicture(pc::Machine& machine) {
+  gfx::registerDriver(gfx::Driver::EgaVga);
+  gfx::startGraphics();
+  if (gfx::graphResult() != gfx::kOk) return;
+  gfx::setColor(14);
+  gfx::rectangle(0, 0, gfx::maxX(), gfx::maxY());
+  gfx::setColor(12);
+  gfx::line(0, 0, gfx::maxX(), gfx::maxY());
+  gfx::line(0, gfx::maxY(), gfx::maxX(), 0);
+  machine.graphicsCaption = "probe picture, any key";
+  if (pc::readChar() == 0) pc::readChar();
+  machine.graphicsCaption.clear();
+  gfx::closeGraphics();
+}
+
 }  // namespace
 
 int main() {
-  term::Session session;
+  term::SessionOptions options;
+  options.framebuffer = [] { return gfx::activeFramebuffer(); };
+  options.makeView = [](display::Protocol p) { return display::makeFrameView(p); };
+  term::Session session(std::move(options));
   pc::Machine machine(&session.host());
   session.attach(machine);
   pc::MachineScope scope(machine);
@@ -49,6 +71,7 @@ int main() {
       if (keys.size() > 70) keys = "keys:" + keys.substr(keys.size() - 40);
       if (c == 27) break;
       if (c == '!') std::abort();
+      if (c == 'g') showPicture(machine);
     }
   } catch (const pc::QuitRequest&) {
     status = 3;

@@ -127,25 +127,55 @@ TEST(InputDecoder, SgrMouseReports) {
 
 TEST(InputDecoder, SplitSequencesWaitForTheirFinalByte) {
   // An SSH connection may cut a sequence anywhere; after ESC [ or ESC O nothing is guessed.
-  const std::string seq = "\x1b[1;5C\x1bOA\x1b[<0;10;5M\x1b_Gi=31;OK\x1b\\";
+  const std::string seq = "\x1b[1;5C\x1bOA\x1b[<0;10;5M";
   for (std::size_t cut = 1; cut < seq.size(); ++cut) {
     InputDecoder d;
     d.feed(seq.substr(0, cut), 0);
     d.expire(5000);  // a long pause between the parts
     d.feed(seq.substr(cut), 5000);
     d.expire(10000);
-    const std::string got = drain(d);
     // A cut right after a lone ESC (before its '[' or 'O') turns into Escape: that is the
     // timing rule for a lone ESC, not a mistake of the decoder.
-    const bool afterLoneEsc = seq[cut - 1] == '\x1b' && seq[cut] != '\\';
-    if (!afterLoneEsc) {
-      EXPECT_EQ(got, "x116 x72 m4b1@9,4 kitty:ok") << "cut at " << cut;
+    if (seq[cut - 1] != '\x1b') {
+      EXPECT_EQ(drain(d), "x116 x72 m4b1@9,4") << "cut at " << cut;
     }
   }
-  // Byte by byte without pauses.
+  // Byte by byte, a few milliseconds apart, a string reply among them.
+  const std::string mixed = seq + "\x1b_Gi=31;OK\x1b\\";
   InputDecoder d;
-  for (char c : seq) d.feed(std::string(1, c), 0);
+  long t = 0;
+  for (char c : mixed) {
+    d.feed(std::string(1, c), t += 3);
+    d.expire(t);
+  }
   EXPECT_EQ(drain(d), "x116 x72 m4b1@9,4 kitty:ok");
+}
+
+TEST(InputDecoder, LateOrStalledIntroducersNeverSwallowKeys) {
+  struct Timed {
+    std::string bytes;
+    long at;
+  };
+  struct StringCase {
+    const char* name;
+    std::vector<Timed> parts;
+    std::string expected;
+  };
+  const std::vector<StringCase> cases = {
+      {"alt+] then typing", {{"\x1b]", 0}, {"ab", 200}}, "c97 c98"},
+      {"alt+p read late with the next key", {{"\x1bP", 0}, {"x", 100}}, "x25 c120"},
+      {"escape read late with the next key", {{"\x1b", 0}, {"q", 100}}, "c27 c113"},
+      {"a late [ still starts a sequence", {{"\x1b", 0}, {"[D", 100}}, "x75"},
+      {"stalled osc", {{"\x1b]11;rgb:", 0}, {"x", 2000}}, "c120"},
+      {"stalled dcs terminator", {{"\x1bP1$r\x1b", 0}, {"y", 2000}}, "c121"},
+  };
+  for (const StringCase& c : cases) {
+    InputDecoder d;
+    // Fed without expire() in between: the bytes alone tell how late they came.
+    for (const Timed& part : c.parts) d.feed(part.bytes, part.at);
+    d.expire(100000);
+    EXPECT_EQ(drain(d), c.expected) << c.name;
+  }
 }
 
 TEST(InputDecoder, LoneEscapeSettlesAfterItsWait) {

@@ -71,11 +71,12 @@ TEST(TerminalHost, EmptyPollWaitsInsteadOfSpinning) {
   }
   EXPECT_FALSE(m.keyboard.hasKey());
   // A key that arrives ends the wait.
-  pipes.type("\x1b[Aq");
+  pipes.type("\x1b[Aq\x03");
   const auto start = Clock::now();
   host.poll(m, 1000);
   EXPECT_LT(msSince(start), 500);
   EXPECT_EQ(keysOf(m), "0 72 113 ");
+  EXPECT_TRUE(m.keyboard.breakPending());  // Ctrl+C is the break request, not a key
 }
 
 TEST(TerminalHost, LoneEscapeArrivesAfterItsWait) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -147,6 +148,39 @@ TEST(TerminalSignals, TerminationSignalsAskTheProgramToQuit) {
     sigaction(sig, nullptr, &now);
     EXPECT_EQ(now.sa_handler, SIG_DFL) << sig;
   }
+}
+
+TEST(TerminalSignals, ResizeRedrawsOrAsksForALargerTerminal) {
+  Pty pty;
+  const auto resize = [&](unsigned short cols, unsigned short rows) {
+    winsize ws{};
+    ws.ws_col = cols;
+    ws.ws_row = rows;
+    ioctl(pty.master, TIOCSWINSZ, &ws);
+  };
+  resize(100, 30);
+  term::Terminal t(pty.slave, pty.slave);
+  term::TerminalHost host(t, {});
+  pc::Machine m(&host);
+  t.enter();
+  m.text.at(3, 3) = pc::Cell{'Q', 0x1E};
+  host.poll(m, 0);
+  EXPECT_NE(pty.drain().find('Q'), std::string::npos);
+
+  resize(70, 20);
+  raise(SIGWINCH);
+  host.poll(m, 0);
+  const std::string request = pty.drain();
+  EXPECT_NE(request.find("Please enlarge the terminal to 80x25 (it is 70x20)."), std::string::npos);
+  EXPECT_EQ(request.find('Q'), std::string::npos);
+
+  resize(80, 25);
+  raise(SIGWINCH);
+  host.poll(m, 0);
+  const std::string redrawn = pty.drain();
+  EXPECT_NE(redrawn.find("\x1b[2J"), std::string::npos);
+  EXPECT_NE(redrawn.find('Q'), std::string::npos);
+  t.restore();
 }
 
 TEST(TerminalSignals, RestoreSequenceUndoesEverything) {
