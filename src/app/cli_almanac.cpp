@@ -19,6 +19,11 @@ int runAlmanacCommand(const Args& args) {
     std::fputs(astro::almanacUsage().c_str(), stdout);
     return 0;
   }
+  if (r.place) {
+    // The place table's lookup fills latitude, longitude and zone here once it exists.
+    std::fputs("finnowcast almanac: --place: place names are not available yet\n", stderr);
+    return 2;
+  }
   if (const std::string error = astro::checkPlaceComplete(r); !error.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;

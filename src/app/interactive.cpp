@@ -1,12 +1,48 @@
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "app/commands.h"
+#include "display/frame_view.h"
+#include "gfx/graphics.h"
+#include "pc/machine.h"
+#include "shell/program.h"
+#include "term/session.h"
 
 namespace app {
 
+namespace {
+
+// FINNOWCAST_VIDEO_MODE=7 (or 0, 2) shows the monochrome paths of the toolkit.
+void applyVideoMode(pc::Machine& machine) {
+  const char* mode = std::getenv("FINNOWCAST_VIDEO_MODE");
+  if (mode == nullptr) return;
+  const std::string value = mode;
+  if (value == "0" || value == "2" || value == "3" || value == "7")
+    machine.text.setVideoMode(std::stoi(value));
+}
+
+}  // namespace
+
 int runInteractive() {
-  std::fputs("finnowcast: the interactive program is not available yet\n", stderr);
-  return 1;
+  shell::ProgramOutcome outcome;
+  try {
+    term::SessionOptions options;
+    options.framebuffer = [] { return gfx::activeFramebuffer(); };
+    options.makeView = [](display::Protocol p) { return display::makeFrameView(p); };
+    term::Session session(std::move(options));
+    pc::Machine machine(&session.host());
+    session.attach(machine);
+    applyVideoMode(machine);
+    pc::MachineScope scope(machine);
+    outcome = shell::runProgram(".");
+    session.restore();
+  } catch (const term::NoTerminal& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 2;
+  }
+  if (!outcome.message.empty()) std::fputs(outcome.message.c_str(), stdout);
+  return outcome.exitStatus;
 }
 
 }  // namespace app

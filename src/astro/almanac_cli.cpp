@@ -53,21 +53,24 @@ std::string argumentError(std::string_view name, std::string_view what, std::str
          quoted(got) + ")";
 }
 
+// MM-DD with one or two digits each, a day of FORECAST_YEAR.
 bool parseDate(std::string_view text, int& month0, int& day) {
   const std::size_t dash = text.find('-');
-  if (dash == std::string_view::npos || dash == 0 || dash > 2 || text.size() - dash - 1 == 0 ||
-      text.size() - dash - 1 > 2) {
+  if (dash == std::string_view::npos) return false;
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && part.size() <= 2 &&
+           part.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::string_view m = text.substr(0, dash);
+  const std::string_view d = text.substr(dash + 1);
+  if (!digits(m) || !digits(d)) return false;
+  const int month = *parseInt(m);
+  const int dayOfMonth = *parseInt(d);
+  if (month < 1 || month > 12 || dayOfMonth < 1 || dayOfMonth > daysInMonth(month - 1)) {
     return false;
   }
-  const auto m = parseInt(text.substr(0, dash));
-  const auto d = parseInt(text.substr(dash + 1));
-  if (!m || !d || text[0] == '-' || text[0] == '+' || text[dash + 1] == '-' ||
-      text[dash + 1] == '+' || *m < 1 || *m > 12) {
-    return false;
-  }
-  if (*d < 1 || *d > daysInMonth(*m - 1)) return false;
-  month0 = *m - 1;
-  day = *d;
+  month0 = month - 1;
+  day = dayOfMonth;
   return true;
 }
 
@@ -92,19 +95,36 @@ std::string trimmed(std::string s) {
   return first == std::string::npos ? std::string() : s.substr(first);
 }
 
-// Names of the searches of one day that did not converge, and what else the search found.
-std::vector<std::string> dayNotes(const DaySearchFlags& f) {
-  std::vector<std::string> notes;
-  const auto body = [&notes](const EventFlags& flags, const char* name) {
-    const std::string n = name;
-    if (flags.has(EventFlag::RiseNotFound)) notes.push_back(n + "rise");
-    if (flags.has(EventFlag::SetNotFound)) notes.push_back(n + "set");
-    if (flags.has(EventFlag::NeverRises)) notes.push_back(n + " never rises");
-    if (flags.has(EventFlag::NoRiseOrSet)) notes.push_back(n + " neither rises nor sets");
+// Names of the searches of one day that did not converge ("moonrise"), and of the bodies
+// that did not cross the horizon at all ("sun never rises").
+struct DayNotes {
+  std::vector<std::string> notConverged;
+  std::vector<std::string> noCrossing;
+};
+
+DayNotes dayNotes(const DaySearchFlags& f) {
+  DayNotes notes;
+  const auto body = [&notes](const EventFlags& flags, const std::string& name) {
+    if (flags.has(EventFlag::RiseNotFound)) notes.notConverged.push_back(name + "rise");
+    if (flags.has(EventFlag::SetNotFound)) notes.notConverged.push_back(name + "set");
+    if (flags.has(EventFlag::NeverRises)) notes.noCrossing.push_back(name + " never rises");
+    if (flags.has(EventFlag::NoRiseOrSet)) {
+      notes.noCrossing.push_back(name + " neither rises nor sets");
+    }
   };
   body(f.sun, "sun");
   body(f.moon, "moon");
   return notes;
+}
+
+std::string joined(const std::vector<std::string>& items, const char* separator,
+                   const char* quote) {
+  std::string out;
+  for (const std::string& item : items) {
+    if (!out.empty()) out += separator;
+    out += quote + item + quote;
+  }
+  return out;
 }
 
 std::string describeAngle(int packed, char positive, char negative) {
@@ -137,9 +157,10 @@ AlmanacParse parseAlmanacArgs(const std::vector<std::string>& args) {
       (name == "--json" ? r.json : r.help) = true;
       continue;
     }
-    if (name != "--lat" && name != "--lon" && name != "--zone" && name != "--date") {
+    if (name != "--lat" && name != "--lon" && name != "--zone" && name != "--date" &&
+        name != "--place") {
       out.error = "finnowcast almanac: unknown argument " + quoted(args[i]) +
-                  " (--lat, --lon, --zone, --date, --json)";
+                  " (--place, --lat, --lon, --zone, --date, --json)";
       return out;
     }
     if (!value) {
@@ -149,7 +170,13 @@ AlmanacParse parseAlmanacArgs(const std::vector<std::string>& args) {
       }
       value = args[++i];
     }
-    if (name == "--lat" || name == "--lon") {
+    if (name == "--place") {
+      if (value->empty()) {
+        out.error = argumentError(name, "expected a place name", *value);
+        return out;
+      }
+      r.place = *value;
+    } else if (name == "--lat" || name == "--lon") {
       const bool lat = name == "--lat";
       const auto v = parseInt(*value);
       if (!v || !validPackedAngle(*v, lat ? 90 : 180)) {
@@ -216,10 +243,10 @@ std::string formatAlmanacTable(const AlmanacRequest& r, const AlmanacDays& days,
       "illum%  proximity  not converged\n";
   for (int k = 0; k < 4; ++k) {
     const DayEvents& d = days[static_cast<std::size_t>(k)];
-    std::string notes;
-    for (const std::string& n : dayNotes(flags[static_cast<std::size_t>(k)])) {
-      notes += (notes.empty() ? "" : ", ") + n;
-    }
+    const DayNotes n = dayNotes(flags[static_cast<std::size_t>(k)]);
+    std::vector<std::string> all = n.notConverged;
+    all.insert(all.end(), n.noCrossing.begin(), n.noCrossing.end());
+    const std::string notes = joined(all, ", ", "");
     std::snprintf(line, sizeof line,
                   "%-3d  %s  %7.4f %5s   %7.4f %5s   %7.4f %5s   %7.4f %5s   %6.2f  %9.3f  %s\n", k,
                   dayDate(r, k).c_str(), d.sunrise, formatClockTime(d.sunrise).c_str(), d.sunset,
@@ -259,13 +286,9 @@ std::string formatAlmanacJson(const AlmanacRequest& r, const AlmanacDays& days,
     std::snprintf(buf, sizeof buf, "\"moonIllumination\": %.2f, \"moonProximity\": %.3f, ",
                   static_cast<double>(d.moonIllumination), static_cast<double>(d.moonProximity));
     out += buf;
-    out += "\"notConverged\": [";
-    bool first = true;
-    for (const std::string& n : dayNotes(flags[static_cast<std::size_t>(k)])) {
-      out += (first ? "\"" : ", \"") + n + "\"";
-      first = false;
-    }
-    out += "]}";
+    const DayNotes n = dayNotes(flags[static_cast<std::size_t>(k)]);
+    out += "\"notConverged\": [" + joined(n.notConverged, ", ", "\"") + "], ";
+    out += "\"noCrossing\": [" + joined(n.noCrossing, ", ", "\"") + "]}";
   }
   out += "\n]}\n";
   return out;

@@ -1,6 +1,7 @@
 #pragma once
 // The almanac command: its arguments and its table and JSON output.
 //   finnowcast almanac --lat 3952 --lon 9112 --zone 6 --date 06-21 [--json]
+//   finnowcast almanac --place NAME --date 06-21 [--json]
 
 #include <optional>
 #include <string>
@@ -11,7 +12,9 @@
 namespace astro {
 
 struct AlmanacRequest {
-  // The place; each may also come from a place lookup, so each is optional here.
+  // The place: --place NAME is looked up by the caller, which fills in what is missing of
+  // latitude, longitude and zone; then checkPlaceComplete says whether anything still is.
+  std::optional<std::string> place;
   std::optional<int> latitude;   // degrees * 100 + minutes, north positive
   std::optional<int> longitude;  // degrees * 100 + minutes, west positive
   std::optional<int> zone;       // hours local standard time lags UTC

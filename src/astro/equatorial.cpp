@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "astro/day_numbers.h"
+#include "astro/one_entry_cache.h"
 #include "astro/trig.h"
 
 namespace astro {
@@ -65,33 +66,14 @@ double sumSeconds(const std::array<NutationTerm, N>& terms, const Arguments& g, 
   return sum;
 }
 
-struct NutationCache {
-  bool filled = false;
-  double dayNumber = 0.0;
-  Nutation value;
-};
-
-struct ObliquityCache {
-  bool filled = false;
-  double dayNumber = 0.0;
-  double value = 0.0;
-};
-
-struct TrueObliquityCache {
-  bool filled = false;
-  double dayNumber = 0.0;
-  double sine = 0.0;
-  double cosine = 1.0;
-};
-
-NutationCache nutationCache;
-ObliquityCache obliquityCache;
-TrueObliquityCache trueObliquityCache;
+OneEntryCache<Nutation> nutationCache;
+OneEntryCache<double> obliquityCache;
+OneEntryCache<SineCosine> trueObliquityCache;
 
 }  // namespace
 
 Nutation nutation(double dayNumber) {
-  if (nutationCache.filled && nutationCache.dayNumber == dayNumber) return nutationCache.value;
+  if (const Nutation* cached = nutationCache.find(dayNumber)) return *cached;
   const double t = dayNumber / 36525.0;
   const double t2 = t * t;
   const double l1 = 279.697 + 0.000303 * t2 + 360.0 * fractionOfTurn(100.0021358 * t);
@@ -106,26 +88,25 @@ Nutation nutation(double dayNumber) {
   Nutation n;
   n.longitude = sumSeconds(kLongitudeTerms, g, t, false) / 3600.0 * kDegToRad;
   n.obliquity = sumSeconds(kObliquityTerms, g, t, true) / 3600.0 * kDegToRad;
-  nutationCache = {true, dayNumber, n};
-  return n;
+  return nutationCache.store(dayNumber, n);
 }
 
 double meanObliquity(double dayNumber) {
-  if (obliquityCache.filled && obliquityCache.dayNumber == dayNumber) return obliquityCache.value;
+  if (const double* cached = obliquityCache.find(dayNumber)) return *cached;
   const double t = dayNumber / 36525.0;
   const double eps0 =
       (23.45229444 - (46.845 + (0.0059 - 0.00181 * t) * t) * t / 3600.0) * kDegToRad;
-  obliquityCache = {true, dayNumber, eps0};
-  return eps0;
+  return obliquityCache.store(dayNumber, eps0);
 }
 
 Equatorial eclipticToEquatorial(double dayNumber, double beta, double lambda) {
-  if (!trueObliquityCache.filled || trueObliquityCache.dayNumber != dayNumber) {
+  const SineCosine* obliquity = trueObliquityCache.find(dayNumber);
+  if (!obliquity) {
     const double eps = meanObliquity(dayNumber) + nutation(dayNumber).obliquity;
-    trueObliquityCache = {true, dayNumber, trig::sin(eps), trig::cos(eps)};
+    obliquity = &trueObliquityCache.store(dayNumber, {trig::sin(eps), trig::cos(eps)});
   }
-  const double sinEps = trueObliquityCache.sine;
-  const double cosEps = trueObliquityCache.cosine;
+  const double sinEps = obliquity->sine;
+  const double cosEps = obliquity->cosine;
 
   double cy = trig::cos(beta);
   const double sy = trig::sin(beta);

@@ -6,6 +6,7 @@
 #include "astro/day_numbers.h"
 #include "astro/equatorial.h"
 #include "astro/moon_position.h"
+#include "astro/one_entry_cache.h"
 #include "astro/sidereal_time.h"
 #include "astro/sun_position.h"
 #include "astro/trig.h"
@@ -16,14 +17,7 @@ namespace {
 
 AlmanacContext context;
 
-struct LatitudeCache {
-  bool filled = false;
-  double latitude = 0.0;
-  double sine = 0.0;
-  double cosine = 1.0;
-};
-
-LatitudeCache latitudeCache;
+OneEntryCache<SineCosine> latitudeCache;
 
 // 20.4 seconds of arc of annual aberration, radians.
 constexpr double kAberration = 0.00009890199094634533;
@@ -49,11 +43,10 @@ AlmanacContext& almanacContext() {
 }
 
 SiderealRiseSet riseSetSiderealTimes(double ra, double dec, double phi, double dip) {
-  if (!latitudeCache.filled || latitudeCache.latitude != phi) {
-    latitudeCache = {true, phi, trig::sin(phi), trig::cos(phi)};
-  }
-  const double sinPhi = latitudeCache.sine;
-  const double cosPhi = latitudeCache.cosine;
+  const SineCosine* lat = latitudeCache.find(phi);
+  if (!lat) lat = &latitudeCache.store(phi, {trig::sin(phi), trig::cos(phi)});
+  const double sinPhi = lat->sine;
+  const double cosPhi = lat->cosine;
 
   SiderealRiseSet out;
   const double cd = trig::cos(dec);

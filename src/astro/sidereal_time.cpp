@@ -1,32 +1,25 @@
 #include "astro/sidereal_time.h"
 
 #include "astro/day_numbers.h"
+#include "astro/one_entry_cache.h"
 #include "astro/trig.h"
 
 namespace astro {
 
 namespace {
 
-struct SiderealCache {
-  bool filled = false;
-  double midnight = 0.0;
-  double base = 0.0;
-};
-
-SiderealCache siderealCache;
+OneEntryCache<double> siderealCache;
 
 }  // namespace
 
 double siderealBase(double midnight) {
-  if (siderealCache.filled && siderealCache.midnight == midnight) return siderealCache.base;
+  if (const double* cached = siderealCache.find(midnight)) return *cached;
   const std::int16_t year = dateFromDayNumber(midnight).year;
   const double d0 = dayNumberFromDate(1, 0.0, year);
   const double t = d0 / 36525.0;
   const double r = 6.6460656 + (0.051262 + 0.00002581 * t) * t;
   const double b = 24.0 - r - 2400.0 * (t - (year - 1900.0) / 100.0);
-  const double base = (midnight - d0) * 0.0657098 - b;
-  siderealCache = {true, midnight, base};
-  return base;
+  return siderealCache.store(midnight, (midnight - d0) * 0.0657098 - b);
 }
 
 double greenwichSiderealTime(double midnight, double utHours) {

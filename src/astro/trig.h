@@ -11,6 +11,12 @@ inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kFullCircle = 6.283185307179586;
 inline constexpr double kDegToRad = kPi / 180.0;
 
+// The sine and cosine of one angle, as the caches keep them.
+struct SineCosine {
+  double sine = 0.0;
+  double cosine = 1.0;
+};
+
 namespace trig {
 
 double sin(double x);

@@ -1,10 +1,23 @@
 #pragma once
-// The date dialog: month list, calendar and day entry.
+// The date dialog: month list, calendar and day entry, for a day of FORECAST_YEAR.
+
+#include <cstdint>
+#include <string>
 
 namespace dates {
 
+// The dialog of the main menu: changes AppState's month and day when a day is accepted,
+// leaves them as they were on Escape, and redraws the status lines in every case.
 void selectDate();
 // Recomputes AppState::firstWeekday for AppState::month of FORECAST_YEAR.
 void computeFirstWeekday();
+// Writes the calendar of AppState's month into the calendar window (rows 12..19, columns
+// 49..70) in the toolkit's current text colour.
+void drawCalendar();
+// Writes AppState's day at its calendar cell in the attribute; returns the two-character text.
+std::string markCalendarDay(uint16_t attr);
+// Moves the marked day: 0 none, 1 Up, 2 Right, 3 Down, 4 Left, across month edges (never out
+// of the year), then shows it in the day field. Only while the dialog's day entry runs.
+void moveCalendarDay(int direction);
 
 }  // namespace dates

@@ -2,6 +2,7 @@
 // Showing the graphics screen on a terminal while graphics mode is on.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,14 @@ class FrameView {
   virtual double imagePixelsPerCell(const gfx::Framebuffer& fb, const TerminalSize& size) const = 0;
 };
 
+// Kitty and sixel show the screen as one image of the 4:3 shape a monitor gives every mode, as
+// large as fits above the bottom row (so the image never scrolls the terminal), assuming cells
+// of 8 x 16 pixels when the terminal does not report their size. Blocks fill the terminal and
+// write bottomText on its bottom row.
 std::unique_ptr<FrameView> makeFrameView(Protocol protocol);
+
+// The FINNOWCAST_GRAPHICS override values "kitty", "sixel" and "blocks" (any case); nothing
+// for any other text.
+std::optional<Protocol> protocolFromName(std::string_view name);
 
 }  // namespace display

@@ -12,9 +12,9 @@ enum class Adapter { Vga, Ega, Cga };
 struct Framebuffer {
   int width = 0;
   int height = 0;
-  int colors = 16;    // 16, or 2 in the CGA mode
-  int biosMode = 18;  // 18 VGA 640x480, 16 EGA 640x350, 6 CGA 640x200
-  int planes = 4;     // bit planes of the mode, for printers that print planes
+  int colors = 16;              // 16, or 2 in the CGA mode
+  int biosMode = 18;            // 18 VGA 640x480, 16 EGA 640x350, 6 CGA 640x200
+  int planes = 4;               // bit planes of the mode, for printers that print planes
   std::vector<uint8_t> pixels;  // row after row
   // Bumped by every drawing operation, so a viewer can skip unchanged frames.
   uint64_t version = 0;

@@ -40,12 +40,19 @@ inline constexpr int kSansSerifFont = 3;
 int registerDriver(Driver driver);
 int registerFont(int font);
 
-// Chooses the adapter startGraphics() detects: "vga", "ega" or "cga"; empty means detection
-// (VGA). Any other name is an adapter without a built-in driver, so startGraphics() fails.
+// Chooses the adapter startGraphics() detects: "vga", "ega" or "cga" (any case); empty means
+// the FINNOWCAST_ADAPTER environment variable, and without it detection (VGA). Any other name
+// is an adapter without a built-in driver, so startGraphics() fails with kDriverFileNotFound
+// naming the driver file that adapter would need (e.g. "HERCULES.FCD").
 void setAdapterOverride(std::string_view name);
+// Back to the state at program start: nothing registered, no override, graphics closed.
+void resetLibrary();
 // Starts graphics on the detected adapter's best mode and clears the screen; the outcome is
-// read with graphResult().
+// read with graphResult(). The adapter's driver must be registered (VGA and EGA share one).
+// Drawing state starts at its defaults: colour maxColor(), copy mode, normal lines, solid fill
+// in maxColor(), font 0 at size 1, left and top justification, current position (0, 0).
 void startGraphics();
+// Drawing calls without an active screen do nothing and leave kNotInstalled pending.
 void closeGraphics();
 bool graphicsActive();
 // The screen while graphics is active, else null.
@@ -53,7 +60,7 @@ const Framebuffer* activeFramebuffer();
 
 // The pending result code; reading it resets it to kOk.
 int graphResult();
-// The text for a result code, e.g. "Device driver file not found (X.DRV)".
+// The text for a result code, e.g. "Device driver file not found (EGAVGA.FCD)".
 std::string errorText(int code);
 
 int maxX();
@@ -66,7 +73,9 @@ int color();
 
 inline constexpr int kCopyWrite = 0;
 inline constexpr int kXorWrite = 1;
-// Lines and rectangles honour the write mode; text, bars and pixels always copy.
+// Lines and rectangles honour the write mode; text, bars and pixels always copy. In
+// exclusive-or mode every pixel of one line or rectangle is flipped once, so drawing the same
+// figure twice restores the screen. In the two-colour mode any non-zero colour draws colour 1.
 void setWriteMode(int mode);
 
 inline constexpr int kNormalWidth = 1;
@@ -77,6 +86,11 @@ void line(int x1, int y1, int x2, int y2);
 void moveTo(int x, int y);
 // A line from the current position, which then moves to (x, y).
 void lineTo(int x, int y);
+// The same, relative to the current position.
+void lineRel(int dx, int dy);
+void moveRel(int dx, int dy);
+int currentX();
+int currentY();
 void rectangle(int left, int top, int right, int bottom);
 
 inline constexpr int kEmptyFill = 0;  // fills with the background colour 0
@@ -87,8 +101,10 @@ void bar(int left, int top, int right, int bottom);
 
 inline constexpr int kHorizontal = 0;
 // Size 0 selects the user scale of setUserCharSize; sizes 1..10 are fixed magnifications. A
-// font that is not registered, or a bad size, leaves the result code kInvalidFontNumber (or
-// kFontFileNotFound) pending.
+// font number outside 0..3 or a size outside 0..10 leaves kInvalidFontNumber pending, a stroked
+// font that is not registered kFontFileNotFound; the style then stays as it was. Only the
+// horizontal direction is drawn (another leaves kGraphicsError). The bitmap font at size n has
+// cells of 8n x 8n pixels (size 0 draws size 1); a stroked font's user scale 1/1 is its size 4.
 void setTextStyle(int font, int direction, int size);
 void setUserCharSize(int multX, int divX, int multY, int divY);
 
@@ -96,8 +112,11 @@ inline constexpr int kLeftText = 0, kCenterText = 1, kRightText = 2;  // horizon
 inline constexpr int kBottomText = 0, kTopText = 2;                   // vertical (1: centre)
 void setTextJustify(int horizontal, int vertical);
 
-// Text in code page 437, in the current colour and text style.
+// Text in code page 437, in the current colour and text style, justified about (x, y): top
+// puts the top of the capitals (of the bitmap cell) at y, bottom their lowest row, centre their
+// middle. Descenders of the stroked fonts reach below the measured height.
 void outTextXY(int x, int y, std::string_view text);
+// Pixels across; and the height of the font's capitals (the bitmap cell), whatever the text.
 int textWidth(std::string_view text);
 int textHeight(std::string_view text);
 

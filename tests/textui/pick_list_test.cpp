@@ -1,4 +1,5 @@
 #include "textui/pick_list.h"
+#include "../support/toolkit_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,7 @@ class PickListTest : public ::testing::Test {
     host.emptyPollLimit = 5;
   }
   void TearDown() override { reset(); }
-  void reset() {
-    textui::resetScreenState();
-    textui::resetInputState();
-    textui::resetWindowStack();
-    textui::resetMenus();
-  }
+  void reset() { testing_support::resetToolkit(); }
   pc::TextMemory& text() { return machine.text; }
   std::string row(int r, int from, int to) {
     std::string s;
@@ -123,6 +119,13 @@ TEST_F(PickListTest, ArrowsWrapAndSkipDividersAndDisabledItems) {
     EXPECT_EQ(textui::menuRun(m, c.start), c.expected);
     EXPECT_EQ(itemAttr(3, 10, c.expected), kHighlight);
   }
+  // A divider as the first item stays a divider when the highlight first moves away from it.
+  std::vector<std::string> leading = {"---", "only"};
+  const int d = textui::menuCreate(12, 10, "", leading, 1);
+  host.key(13);
+  EXPECT_EQ(textui::menuRun(d, 0), 1);
+  EXPECT_EQ(row(13, 10, 12), "\xC3\xC4\xC4");
+
   // A disabled item's letter and a divider's letter do nothing.
   host.keys("aceb");
   EXPECT_EQ(textui::menuRun(m, 1), 1);

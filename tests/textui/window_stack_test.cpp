@@ -1,4 +1,5 @@
 #include "textui/window_stack.h"
+#include "../support/toolkit_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,7 @@ class WindowStackTest : public ::testing::Test {
  protected:
   void SetUp() override { reset(); }
   void TearDown() override { reset(); }
-  void reset() {
-    textui::resetScreenState();
-    textui::resetWindowStack();
-  }
+  void reset() { testing_support::resetToolkit(); }
   pc::TextMemory& text() { return machine.text; }
   std::string row(int r, int from, int to) {
     std::string s;

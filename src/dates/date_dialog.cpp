@@ -1,0 +1,197 @@
+#include "dates/date_dialog.h"
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "pc/clock.h"
+#include "shell/app_state.h"
+#include "shell/main_screen.h"
+#include "textui/entry_field.h"
+#include "textui/pick_list.h"
+#include "textui/screen.h"
+#include "textui/window_stack.h"
+
+namespace dates {
+
+namespace {
+
+constexpr std::array<int, 12> kDaysBeforeMonth = {0,   31,  59,  90,  120, 151,
+                                                  181, 212, 243, 273, 304, 334};
+// 31 December 1989, 17:00 UTC: its time of day keeps every date right for local zones from 17
+// hours behind UTC to 6 hours ahead of it.
+constexpr std::time_t kAnchor = 631126800;
+constexpr int kAnchorYear = 1990;
+constexpr long kDay = 86400;
+
+constexpr uint16_t kPlainDay = 0x70;
+constexpr uint16_t kMarkedDay = 0x4E;
+
+constexpr int kCalendarTop = 11, kCalendarLeft = 48, kCalendarBottom = 20, kCalendarRight = 71;
+constexpr int kNameRow = 12, kHeaderRow = 13, kFirstWeekRow = 14, kInnerLeft = 49,
+              kFirstDayCol = 50, kInnerRight = 70;
+constexpr int kFieldRow = 1, kFieldCol = 28, kFieldWidth = 2;
+
+shell::AppState& app() {
+  return shell::appState();
+}
+
+int daysIn(int month) {
+  return app().daysInMonth[static_cast<std::size_t>(month)];
+}
+
+long yearSeconds(int year) {
+  return (shell::isLeapYear(year) ? 366 : 365) * kDay;
+}
+
+}  // namespace
+
+void computeFirstWeekday() {
+  shell::AppState& s = app();
+  long long t = kAnchor;
+  for (int y = kAnchorYear; y < shell::FORECAST_YEAR; ++y) t += yearSeconds(y);
+  for (int y = shell::FORECAST_YEAR; y < kAnchorYear; ++y) t -= yearSeconds(y);
+  const int month = s.month % 12;
+  t += (kDaysBeforeMonth[static_cast<std::size_t>(month)] + 1) * kDay;
+  if (shell::isLeapYear(shell::FORECAST_YEAR) && month > 1) t += kDay;
+  s.firstWeekday = static_cast<int16_t>(pc::localTime(static_cast<std::time_t>(t)).tm_wday);
+}
+
+void drawCalendar() {
+  const shell::AppState& s = app();
+  std::string name;
+  textui::centerText(s.monthNames[static_cast<std::size_t>(s.month % 12)], name, 22);
+  textui::putTextAt(kNameRow, kInnerLeft, name);
+  textui::putTextAt(kHeaderRow, kInnerLeft, " Su Mo Tu We Th Fr Sa ");
+  const int days = daysIn(s.month % 12);
+  for (int week = 0; week < 6; ++week) {
+    const int row = kFirstWeekRow + week;
+    textui::putTextAt(row, kInnerLeft, " ");
+    for (int j = 0; j < 7; ++j) {
+      const int k = 7 * week + j;
+      char cell[8] = "   ";
+      if (k >= s.firstWeekday && k < s.firstWeekday + days)
+        std::snprintf(cell, sizeof cell, "%2d ", k - s.firstWeekday + 1);
+      textui::putTextAt(row, kFirstDayCol + 3 * j, cell);
+    }
+    textui::putTextAt(row, kInnerRight, " ");
+  }
+}
+
+std::string markCalendarDay(uint16_t attr) {
+  const shell::AppState& s = app();
+  const int k = s.firstWeekday + s.day - 1;
+  char text[8];
+  std::snprintf(text, sizeof text, "%2d", s.day % 100);
+  textui::gotoRowCol(kFirstWeekRow + k / 7, kFirstDayCol + 3 * (k % 7));
+  textui::putText(text, attr);
+  return text;
+}
+
+void moveCalendarDay(int direction) {
+  shell::AppState& s = app();
+  markCalendarDay(kPlainDay);
+  const int n = daysIn(s.month);
+  const int oldMonth = s.month;
+  int day = s.day;
+  int month = s.month;
+  switch (direction) {
+    case 1:  // Up
+      if (day > 7) {
+        day -= 7;
+      } else if (month > 0) {
+        --month;
+        day += daysIn(month) - 7;
+      } else {
+        day = 1;
+      }
+      break;
+    case 2:  // Right
+      if (day < n) {
+        ++day;
+      } else if (month < 11) {
+        ++month;
+        day = 1;
+      } else {
+        day = 31;
+      }
+      break;
+    case 3:  // Down
+      if (day < n - 6) {
+        day += 7;
+      } else if (month < 11) {
+        day += 7 - n;
+        ++month;
+      } else {
+        day = 31;
+      }
+      break;
+    case 4:  // Left
+      if (day > 1) {
+        --day;
+      } else if (month > 0) {
+        --month;
+        day = daysIn(month);
+      } else {
+        day = 1;
+      }
+      break;
+    default:
+      break;
+  }
+  s.day = static_cast<int16_t>(day);
+  s.month = static_cast<int16_t>(month);
+  if (month != oldMonth) {
+    computeFirstWeekday();
+    drawCalendar();
+  }
+  const std::string text = markCalendarDay(kMarkedDay);
+  textui::windowGoto(s.dayWindow, kFieldRow, kFieldCol);
+  textui::putText(text, s.accentAttr);
+  textui::windowGoto(s.dayWindow, kFieldRow, kFieldCol);
+}
+
+void selectDate() {
+  shell::AppState& s = app();
+  std::vector<std::string> items(s.monthNames.begin(), s.monthNames.end());
+  const int list = textui::menuCreate(5, 8, "\xB6 Month ? \xC7", items, 4);
+  const int16_t savedMonth = s.month, savedDay = s.day;
+
+  for (bool first = true;; first = false) {
+    // The first run chooses the current month at once, so the calendar shows straight away.
+    const int chosen = textui::menuRun(list, first ? textui::kMenuAutomatic + s.month : s.month);
+    if (chosen < 0) {
+      s.month = savedMonth;
+      s.day = savedDay;
+      computeFirstWeekday();  // the arrows may have left it on another month
+      break;
+    }
+    s.month = static_cast<int16_t>(chosen);
+
+    std::vector<pc::Cell> under;
+    textui::saveRect(kCalendarTop, kCalendarLeft, kCalendarBottom, kCalendarRight, under);
+    const int calendar =
+        textui::openShadowWindow(kCalendarTop, kCalendarLeft, kCalendarBottom, kCalendarRight, 1);
+    computeFirstWeekday();
+    drawCalendar();
+
+    s.dayWindow = static_cast<int16_t>(textui::openShadowWindow(11, 12, 13, 44, 2));
+    textui::windowWriteAt(s.dayWindow, 1, 2, "Enter the beginning day: ");
+    const int days = daysIn(s.month);
+    if (s.day > days) s.day = static_cast<int16_t>(days);
+    const textui::NumberAnswer answer =
+        textui::askNumberInRange(s.dayWindow, kFieldRow, kFieldCol, kFieldWidth, 1, days, s.day,
+                                 [](int direction) { moveCalendarDay(direction); });
+    if (answer.outcome == textui::FIELD_ACCEPTED) s.day = static_cast<int16_t>(answer.value);
+
+    textui::closeShadowWindow(calendar);
+    textui::closeShadowWindow(s.dayWindow);
+    textui::restoreRect(kCalendarTop, kCalendarLeft, kCalendarBottom, kCalendarRight, under);
+    // Escape in the day entry goes back to the month list, on the month the arrows reached.
+    if (answer.outcome == textui::FIELD_ACCEPTED) break;
+  }
+  textui::menuClose(list);
+  shell::drawStatusLines();
+}
+
+}  // namespace dates

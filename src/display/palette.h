@@ -1,0 +1,41 @@
+#pragma once
+// The 16 colours of the graphics screen as RGB, in the standard VGA palette; the two-colour mode
+// shows black and white.
+
+#include <array>
+#include <cstdint>
+
+#include "gfx/framebuffer.h"
+
+namespace display {
+
+struct Rgb {
+  uint8_t r = 0, g = 0, b = 0;
+};
+
+inline constexpr std::array<Rgb, 16> kPalette = {{
+    {0x00, 0x00, 0x00},
+    {0x00, 0x00, 0xAA},
+    {0x00, 0xAA, 0x00},
+    {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00},
+    {0xAA, 0x00, 0xAA},
+    {0xAA, 0x55, 0x00},
+    {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55},
+    {0x55, 0x55, 0xFF},
+    {0x55, 0xFF, 0x55},
+    {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55},
+    {0xFF, 0x55, 0xFF},
+    {0xFF, 0xFF, 0x55},
+    {0xFF, 0xFF, 0xFF},
+}};
+
+// The colour a pixel value shows in fb's mode.
+inline Rgb pixelColor(const gfx::Framebuffer& fb, uint8_t index) {
+  if (fb.colors == 2) return index != 0 ? kPalette[15] : kPalette[0];
+  return kPalette[index & 15];
+}
+
+}  // namespace display

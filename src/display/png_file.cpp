@@ -1,0 +1,73 @@
+#include "display/png_file.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "display/palette.h"
+
+namespace display {
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// libpng reports errors by longjmp; the writer keeps no C++ objects with destructors alive
+// between setjmp and the calls that may jump.
+bool encode(std::FILE* file, const gfx::Framebuffer& fb, png_bytepp rows, const png_color* colors,
+            int colorCount) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(fb.width), static_cast<png_uint_32>(fb.height),
+               8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, colors, colorCount);
+  png_write_info(png, info);
+  png_write_image(png, rows);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+bool writePng(const gfx::Framebuffer& fb, const std::string& path) {
+  if (fb.width <= 0 || fb.height <= 0 ||
+      fb.pixels.size() !=
+          static_cast<std::size_t>(fb.width) * static_cast<std::size_t>(fb.height)) {
+    return false;
+  }
+  std::vector<png_color> colors;
+  for (int i = 0; i < 16; ++i) {
+    const Rgb c = pixelColor(fb, static_cast<uint8_t>(i));
+    colors.push_back({c.r, c.g, c.b});
+  }
+  std::vector<uint8_t> data(fb.pixels.size());
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = fb.pixels[i] & 15;
+  std::vector<png_bytep> rows(static_cast<std::size_t>(fb.height));
+  for (int y = 0; y < fb.height; ++y) {
+    rows[static_cast<std::size_t>(y)] = data.data() + static_cast<std::size_t>(y) * fb.width;
+  }
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  if (!file) return false;
+  bool ok = encode(file.get(), fb, rows.data(), colors.data(), static_cast<int>(colors.size()));
+  ok = std::fclose(file.release()) == 0 && ok;
+  if (!ok) std::remove(path.c_str());
+  return ok;
+}
+
+}  // namespace display

@@ -1,0 +1,84 @@
+#pragma once
+// Turning the bytes a terminal sends into PC key codes, mouse reports and the replies to our
+// own queries.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace term {
+
+struct InputEvent {
+  enum class Kind {
+    Char,              // code: a code page 437 character (13 Enter, 27 Escape, 8 Backspace)
+    Extended,          // code: the scan code of an extended key
+    Mouse,             // an SGR (or X10) mouse report
+    DeviceAttributes,  // the reply to a device-attributes request; params as sent
+    KittyGraphics,     // a reply of the kitty graphics protocol; ok when it said "OK"
+  };
+  Kind kind = Kind::Char;
+  int code = 0;
+  // Mouse: the driver's condition bits and buttons held, and the cell (0-based).
+  uint16_t condition = 0;
+  uint16_t buttons = 0;
+  int col = 0;
+  int row = 0;
+  std::vector<int> params;
+  bool ok = false;
+};
+
+class InputDecoder {
+ public:
+  // A lone ESC becomes Escape when nothing follows it within this time.
+  static constexpr long kEscapeWaitMs = 50;
+
+  // Decodes bytes that arrived at nowMs (a monotonic clock in milliseconds).
+  void feed(std::string_view bytes, long nowMs);
+  // Settles what waited too long: a lone ESC becomes Escape, a lone ESC P becomes Alt+P.
+  void expire(long nowMs);
+  // Milliseconds until expire() would settle something; -1 when nothing waits on time.
+  long msUntilExpiry(long nowMs) const;
+
+  bool hasEvents() const { return !events_.empty(); }
+  InputEvent takeEvent();
+
+ private:
+  enum class State {
+    Ground,
+    Escape,
+    Csi,
+    Ss3,
+    LinuxFunction,
+    X10Mouse,
+    MaybeDcs,
+    String,
+    StringEscape,
+    Utf8
+  };
+  void byte(uint8_t b, long nowMs);
+  void ground(uint8_t b, long nowMs);
+  void finishCsi(uint8_t final);
+  void finishSs3(uint8_t final);
+  void finishString();
+  void mouse(int code, int col, int row, bool release);
+  void pushChar(int code);
+  void pushExtended(int scanCode);
+
+  State state_ = State::Ground;
+  long escapeAt_ = 0;
+  std::string seq_;  // parameters and intermediates of the sequence being read
+  char privateMark_ = 0;
+  std::string string_;  // start of an OSC/DCS/APC body (only a short prefix is kept)
+  uint8_t stringKind_ = 0;
+  uint32_t utf8Point_ = 0;
+  int utf8Left_ = 0;
+  uint16_t buttonsHeld_ = 0;
+  std::deque<InputEvent> events_;
+};
+
+// The scan code of Alt+ch for a letter or digit; 0 for other characters.
+int altScanCode(uint8_t ch);
+
+}  // namespace term

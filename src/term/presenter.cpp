@@ -1,0 +1,213 @@
+#include "term/presenter.h"
+
+#include <array>
+#include <cstdio>
+
+#include "term/cp437.h"
+
+namespace term {
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+// The VGA text palette, PC colour numbers 0..15.
+constexpr std::array<Rgb, 16> kVgaPalette = {{{0x00, 0x00, 0x00},
+                                              {0x00, 0x00, 0xAA},
+                                              {0x00, 0xAA, 0x00},
+                                              {0x00, 0xAA, 0xAA},
+                                              {0xAA, 0x00, 0x00},
+                                              {0xAA, 0x00, 0xAA},
+                                              {0xAA, 0x55, 0x00},
+                                              {0xAA, 0xAA, 0xAA},
+                                              {0x55, 0x55, 0x55},
+                                              {0x55, 0x55, 0xFF},
+                                              {0x55, 0xFF, 0x55},
+                                              {0x55, 0xFF, 0xFF},
+                                              {0xFF, 0x55, 0x55},
+                                              {0xFF, 0x55, 0xFF},
+                                              {0xFF, 0xFF, 0x55},
+                                              {0xFF, 0xFF, 0xFF}}};
+
+// PC colour order is blue-green-red from bit 0; ANSI is red-green-blue.
+int ansiColour(int pc) {
+  return ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2);
+}
+
+void appendNumber(std::string& out, int n) {
+  out += std::to_string(n);
+}
+
+void appendColour(std::string& out, int pc, bool background, bool trueColor) {
+  if (trueColor) {
+    const Rgb c = kVgaPalette[static_cast<std::size_t>(pc & 15)];
+    out += background ? "48;2;" : "38;2;";
+    appendNumber(out, c.r);
+    out += ';';
+    appendNumber(out, c.g);
+    out += ';';
+    appendNumber(out, c.b);
+    return;
+  }
+  const int base = background ? 40 : ((pc & 8) ? 90 : 30);
+  appendNumber(out, base + ansiColour(pc & 7));
+}
+
+void moveTo(std::string& out, int row, int col) {
+  out += "\x1b[";
+  appendNumber(out, row + 1);
+  out += ';';
+  appendNumber(out, col + 1);
+  out += 'H';
+}
+
+bool isSingleByte(uint8_t ch) {
+  return cp437ToUtf8(ch).size() == 1;
+}
+
+std::string cursorShapeSequence(const pc::CursorShape& shape) {
+  // Blinking block for a cursor that starts in the upper half of the cell, else blinking
+  // underline (the usual 6-7 shape).
+  return shape.start < 4 ? "\x1b[1 q" : "\x1b[3 q";
+}
+
+}  // namespace
+
+ScreenImage ScreenImage::of(const pc::TextMemory& text) {
+  ScreenImage image;
+  image.cells = text.cells();
+  image.cursorRow = text.cursorRow();
+  image.cursorCol = text.cursorCol();
+  image.shape = text.cursorShape();
+  image.cursorVisible = text.cursorVisible();
+  image.videoMode = text.videoMode();
+  return image;
+}
+
+std::string sgrForAttribute(uint8_t attr, bool trueColor, int videoMode) {
+  std::string out = "\x1b[0;";
+  const bool blink = (attr & 0x80) != 0;
+  if (videoMode == 7) {
+    // Monochrome adapter: only a few attribute patterns mean something.
+    const int pattern = attr & 0x77;
+    if (pattern == 0x00) {
+      appendColour(out, 0, false, trueColor);
+      out += ';';
+      appendColour(out, 0, true, trueColor);
+    } else if (pattern == 0x70) {
+      appendColour(out, 0, false, trueColor);
+      out += ';';
+      appendColour(out, 7, true, trueColor);
+    } else {
+      appendColour(out, (attr & 0x08) ? 15 : 7, false, trueColor);
+      out += ';';
+      appendColour(out, 0, true, trueColor);
+      if ((attr & 0x07) == 0x01) out += ";4";
+    }
+  } else {
+    appendColour(out, attr & 0x0F, false, trueColor);
+    out += ';';
+    appendColour(out, (attr >> 4) & 0x07, true, trueColor);
+  }
+  if (blink) out += ";5";
+  out += 'm';
+  return out;
+}
+
+std::string renderEnlargeRequest(const RenderOptions& options) {
+  char text[160];
+  std::snprintf(text, sizeof text, "Please enlarge the terminal to 80x25 (it is %dx%d).",
+                options.termCols, options.termRows);
+  std::string line = text;
+  if (options.termCols > 0 && static_cast<int>(line.size()) > options.termCols)
+    line.resize(static_cast<std::size_t>(options.termCols));
+  return "\x1b[0m\x1b[?25l\x1b[H\x1b[2J" + line;
+}
+
+std::string renderFrame(const ScreenImage* previous, const ScreenImage& next,
+                        const RenderOptions& options) {
+  std::string out;
+  if (!previous) out += "\x1b[0m\x1b[H\x1b[2J";
+  const bool sameMode = previous && previous->videoMode == next.videoMode;
+
+  // What the terminal's own cursor and pen are known to be; -1 is unknown.
+  int atRow = -1, atCol = -1;
+  int pen = -1;
+  bool drewCells = false;
+  const auto cellAt = [&](const ScreenImage& img, int row, int col) {
+    return img.cells[static_cast<std::size_t>(row * pc::kScreenCols + col)];
+  };
+  const auto changed = [&](int row, int col) {
+    if (!sameMode) return true;
+    return !(cellAt(*previous, row, col) == cellAt(next, row, col));
+  };
+
+  for (int row = 0; row < pc::kScreenRows; ++row) {
+    for (int col = 0; col < pc::kScreenCols; ++col) {
+      const pc::Cell cell = cellAt(next, row, col);
+      // A cleared screen already shows blanks in the default colours; skip those.
+      if (!previous && cell.ch == ' ' && cell.attr == 0x07 && next.videoMode != 7) continue;
+      if (previous && !changed(row, col)) continue;
+      if (atRow != row || atCol != col) {
+        // A short gap of plain characters in the current pen is cheaper to write again.
+        bool filled = false;
+        if (atRow == row && atCol >= 0 && col > atCol && col - atCol <= 3) {
+          filled = true;
+          for (int c = atCol; c < col; ++c) {
+            const pc::Cell gap = cellAt(next, row, c);
+            if (!isSingleByte(gap.ch) || gap.attr != pen) filled = false;
+          }
+          if (filled)
+            for (int c = atCol; c < col; ++c) out += cp437ToUtf8(cellAt(next, row, c).ch);
+        }
+        if (!filled) moveTo(out, row, col);
+      }
+      if (cell.attr != pen) {
+        out += sgrForAttribute(cell.attr, options.trueColor, next.videoMode);
+        pen = cell.attr;
+      }
+      out += cp437ToUtf8(cell.ch);
+      drewCells = true;
+      // After a character the terminal may draw at another width, address the next cell.
+      atRow = row;
+      atCol = isSingleByte(cell.ch) && col + 1 < pc::kScreenCols ? col + 1 : -1;
+    }
+  }
+
+  const bool cursorMoved =
+      !previous || previous->cursorRow != next.cursorRow || previous->cursorCol != next.cursorCol;
+  if (next.cursorVisible) {
+    if (drewCells || cursorMoved || !previous->cursorVisible) {
+      if (atRow != next.cursorRow || atCol != next.cursorCol)
+        moveTo(out, next.cursorRow, next.cursorCol);
+    }
+    if (!previous || previous->shape != next.shape || !previous->cursorVisible)
+      out += cursorShapeSequence(next.shape);
+    if (!previous || !previous->cursorVisible) out += "\x1b[?25h";
+  } else if (!previous || previous->cursorVisible) {
+    out += "\x1b[?25l";
+  }
+  return out;
+}
+
+std::string Presenter::update(const pc::TextMemory& text, const RenderOptions& options) {
+  if (options.termCols < pc::kScreenCols || options.termRows < pc::kScreenRows) {
+    if (requestShown_ && requestCols_ == options.termCols && requestRows_ == options.termRows)
+      return {};
+    shown_.reset();
+    requestShown_ = true;
+    requestCols_ = options.termCols;
+    requestRows_ = options.termRows;
+    return renderEnlargeRequest(options);
+  }
+  requestShown_ = false;
+  ScreenImage next = ScreenImage::of(text);
+  if (shown_ && *shown_ == next) return {};
+  std::string out = renderFrame(shown_ ? &*shown_ : nullptr, next, options);
+  shown_ = std::move(next);
+  return out;
+}
+
+}  // namespace term

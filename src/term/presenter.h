@@ -1,0 +1,63 @@
+#pragma once
+// Drawing the emulated PC's text screen on a terminal: only the cells that changed, with the
+// PC's colours, code page 437 characters and the hardware cursor.
+
+#include <optional>
+#include <string>
+
+#include "pc/text_memory.h"
+
+namespace term {
+
+// What the terminal shows of the text screen.
+struct ScreenImage {
+  pc::TextMemory::Cells cells{};
+  int cursorRow = 0;
+  int cursorCol = 0;
+  pc::CursorShape shape{};
+  bool cursorVisible = true;
+  int videoMode = 3;
+
+  static ScreenImage of(const pc::TextMemory& text);
+  friend bool operator==(const ScreenImage&, const ScreenImage&) = default;
+};
+
+struct RenderOptions {
+  // COLORTERM=truecolor or 24bit: the exact VGA palette instead of the 16 ANSI colours.
+  bool trueColor = false;
+  // The terminal's size in cells; below 80x25 only a request to enlarge it is drawn.
+  int termCols = pc::kScreenCols;
+  int termRows = pc::kScreenRows;
+};
+
+// The SGR sequence for a PC attribute byte: foreground bits 0..3, background 4..6, blink 7.
+// Video mode 7 reads the attribute as a monochrome adapter does (underline, bright, reverse,
+// invisible).
+std::string sgrForAttribute(uint8_t attr, bool trueColor, int videoMode = 3);
+
+// The bytes that turn a terminal showing `previous` into one showing `next`; with no previous
+// image (unknown contents) the whole screen is cleared and drawn. Nothing changed: empty.
+std::string renderFrame(const ScreenImage* previous, const ScreenImage& next,
+                        const RenderOptions& options);
+
+// The line asking for a larger terminal, drawn alone on a cleared screen.
+std::string renderEnlargeRequest(const RenderOptions& options);
+
+// Remembers what the terminal shows between frames.
+class Presenter {
+ public:
+  // The bytes for the next frame of `text` (empty when nothing changed).
+  std::string update(const pc::TextMemory& text, const RenderOptions& options);
+  // The terminal's contents are unknown (resize, resume, after graphics): redraw everything.
+  void invalidate() {
+    shown_.reset();
+    requestShown_ = false;
+  }
+
+ private:
+  std::optional<ScreenImage> shown_;
+  bool requestShown_ = false;
+  int requestCols_ = 0, requestRows_ = 0;
+};
+
+}  // namespace term

@@ -1,0 +1,289 @@
+#include "term/terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+namespace term {
+
+namespace {
+
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+constexpr std::string_view kKittyDelete = "\x1b_Ga=d,d=A,q=2\x1b\\";
+
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Everything the signal handlers and the exit hook touch: plain data, constant-initialised,
+// filled before the handlers are installed.
+static_assert(std::atomic<int>::is_always_lock_free, "signal handlers need lock-free flags");
+
+struct SignalPath {
+  volatile sig_atomic_t armed = 0;
+  int outFd = -1;
+  int termiosFd = -1;
+  bool haveTermios = false;
+  termios saved{};
+  char restoreBytes[256] = {};
+  std::size_t restoreLength = 0;
+  int wakeRead = -1;
+  int wakeWrite = -1;
+  std::atomic<int> quit{0};
+  std::atomic<int> resize{0};
+  std::atomic<int> resume{0};
+  bool exitHookRegistered = false;
+  struct sigaction previous[NSIG];
+};
+constinit SignalPath gPath{};
+
+// Only async-signal-safe calls from here on.
+void restoreFromSignal() {
+  if (!gPath.armed) return;
+  const int savedErrno = errno;
+  std::size_t done = 0;
+  while (done < gPath.restoreLength) {
+    const ssize_t n = ::write(gPath.outFd, gPath.restoreBytes + done, gPath.restoreLength - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  if (gPath.haveTermios) tcsetattr(gPath.termiosFd, TCSANOW, &gPath.saved);
+  errno = savedErrno;
+}
+
+void wake() {
+  const int savedErrno = errno;
+  if (gPath.wakeWrite >= 0) {
+    const char b = 1;
+    [[maybe_unused]] const ssize_t n = ::write(gPath.wakeWrite, &b, 1);
+  }
+  errno = savedErrno;
+}
+
+void onQuitSignal(int) {
+  gPath.quit = 1;
+  wake();
+}
+
+void onResize(int) {
+  gPath.resize = 1;
+  wake();
+}
+
+void onContinue(int) {
+  gPath.resume = 1;
+  wake();
+}
+
+void onFatalSignal(int sig) {
+  restoreFromSignal();
+  gPath.armed = 0;
+  // The handler was reset to the default on entry (SA_RESETHAND): die by the same signal.
+  raise(sig);
+}
+
+void onStop(int sig) {
+  restoreFromSignal();
+  // Stop with the default action, then take the signal over again after SIGCONT.
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(sig, &dfl, nullptr);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(sig);
+  struct sigaction again {};
+  again.sa_handler = onStop;
+  sigemptyset(&again.sa_mask);
+  sigaction(sig, &again, nullptr);
+  gPath.resume = 1;
+  wake();
+}
+
+void exitHook() {
+  restoreFromSignal();
+}
+
+void install(int sig, void (*handler)(int), int flags) {
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = flags;
+  sigaction(sig, &sa, &gPath.previous[sig]);
+}
+
+void installHandlers() {
+  for (int sig : kQuitSignals) install(sig, onQuitSignal, SA_RESTART);
+  for (int sig : kFatalSignals) install(sig, onFatalSignal, SA_RESETHAND | SA_NODEFER);
+  install(SIGWINCH, onResize, SA_RESTART);
+  install(SIGCONT, onContinue, SA_RESTART);
+  install(SIGTSTP, onStop, SA_RESTART);
+}
+
+void removeHandlers() {
+  for (int sig : kQuitSignals) sigaction(sig, &gPath.previous[sig], nullptr);
+  for (int sig : kFatalSignals) sigaction(sig, &gPath.previous[sig], nullptr);
+  for (int sig : {SIGWINCH, SIGCONT, SIGTSTP}) sigaction(sig, &gPath.previous[sig], nullptr);
+}
+
+termios rawFrom(termios t) {
+  t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
+                                      IXON | IXOFF);
+  t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+  t.c_cflag |= CS8;
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+  return t;
+}
+
+}  // namespace
+
+SignalFlags takeSignals() {
+  SignalFlags f;
+  if (gPath.wakeRead >= 0) {
+    char sink[64];
+    while (::read(gPath.wakeRead, sink, sizeof sink) > 0) {
+    }
+  }
+  f.quit = gPath.quit.exchange(0) != 0;
+  f.resize = gPath.resize.exchange(0) != 0;
+  f.resume = gPath.resume.exchange(0) != 0;
+  return f;
+}
+
+int signalWakeFd() {
+  return gPath.armed ? gPath.wakeRead : -1;
+}
+
+Terminal::Terminal(int inFd, int outFd) : inFd_(inFd), outFd_(outFd) {
+  haveTermios_ = tcgetattr(inFd_, &saved_) == 0;
+}
+
+Terminal::~Terminal() {
+  restore();
+}
+
+std::string Terminal::enterSequence() {
+  return std::string("\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[H\x1b[2J") + std::string(kMouseOn);
+}
+
+std::string Terminal::restoreSequence(bool kittyImages) {
+  std::string s = "\x1b[0m";
+  s += kMouseOff;
+  s += "\x1b[0 q\x1b[?25h";
+  if (kittyImages) s += kKittyDelete;
+  s += "\x1b[?7h\x1b[?1049l";
+  return s;
+}
+
+void Terminal::armSignalPath() {
+  gPath.armed = 0;
+  gPath.outFd = outFd_;
+  gPath.termiosFd = inFd_;
+  gPath.haveTermios = haveTermios_;
+  gPath.saved = saved_;
+  const std::string bytes = restoreSequence(kittyImages_);
+  gPath.restoreLength = std::min(bytes.size(), sizeof gPath.restoreBytes);
+  std::memcpy(gPath.restoreBytes, bytes.data(), gPath.restoreLength);
+  if (gPath.wakeRead < 0) {
+    int fds[2];
+    if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
+      gPath.wakeRead = fds[0];
+      gPath.wakeWrite = fds[1];
+    }
+  }
+  if (!gPath.exitHookRegistered) {
+    gPath.exitHookRegistered = true;
+    std::atexit(exitHook);
+  }
+  gPath.armed = 1;
+}
+
+void Terminal::enter() {
+  if (entered_) return;
+  entered_ = true;
+  armSignalPath();
+  takeSignals();
+  installHandlers();
+  if (haveTermios_) {
+    const termios raw = rawFrom(saved_);
+    tcsetattr(inFd_, TCSANOW, &raw);
+  }
+  write(enterSequence());
+}
+
+void Terminal::reenter() {
+  if (!entered_) return;
+  if (haveTermios_) {
+    const termios raw = rawFrom(saved_);
+    tcsetattr(inFd_, TCSANOW, &raw);
+  }
+  write(enterSequence());
+}
+
+void Terminal::restore() {
+  if (!entered_) return;
+  entered_ = false;
+  gPath.armed = 0;
+  removeHandlers();
+  write(restoreSequence(kittyImages_));
+  if (haveTermios_) tcsetattr(inFd_, TCSANOW, &saved_);
+}
+
+void Terminal::setKittyImages(bool used) {
+  kittyImages_ = used;
+  if (entered_) armSignalPath();
+}
+
+void Terminal::write(std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(outFd_, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd p{outFd_, POLLOUT, 0};
+      if (::poll(&p, 1, 1000) <= 0) return;
+    } else {
+      return;  // the terminal is gone
+    }
+  }
+}
+
+long Terminal::read(char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(inFd_, buffer, size);
+    if (n < 0 && errno == EINTR) continue;
+    return static_cast<long>(n);
+  }
+}
+
+display::TerminalSize Terminal::size() const {
+  display::TerminalSize s;
+  winsize ws{};
+  if ((ioctl(outFd_, TIOCGWINSZ, &ws) == 0 || ioctl(inFd_, TIOCGWINSZ, &ws) == 0) &&
+      ws.ws_col > 0 && ws.ws_row > 0) {
+    s.cols = ws.ws_col;
+    s.rows = ws.ws_row;
+    if (ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
+      s.cellWidth = ws.ws_xpixel / ws.ws_col;
+      s.cellHeight = ws.ws_ypixel / ws.ws_row;
+    }
+  }
+  return s;
+}
+
+}  // namespace term

@@ -1,0 +1,225 @@
+#include "term/terminal_host.h"
+
+#include <poll.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+
+#include "pc/machine.h"
+#include "term/terminal.h"
+
+namespace term {
+
+namespace {
+
+constexpr long kFrameIntervalMs = 50;  // at most about 20 graphics frames a second
+constexpr long kBeepIntervalMs = 250;
+constexpr long kDetectLimitMs = 1000;
+constexpr std::string_view kKittyQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
+constexpr std::string_view kDeviceAttributesRequest = "\x1b[c";
+
+}  // namespace
+
+TerminalHost::TerminalHost(Terminal& terminal, HostOptions options)
+    : terminal_(terminal), options_(std::move(options)), size_(terminal.size()) {}
+
+TerminalHost::~TerminalHost() = default;
+
+long TerminalHost::nowMs() const {
+  return static_cast<long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count());
+}
+
+bool TerminalHost::readInput(int waitMs) {
+  pollfd fds[2];
+  nfds_t count = 0;
+  if (!inputClosed_) fds[count++] = pollfd{terminal_.inFd(), POLLIN, 0};
+  const int wakeFd = signalWakeFd();
+  if (wakeFd >= 0) fds[count++] = pollfd{wakeFd, POLLIN, 0};
+  const int ready = ::poll(count ? fds : nullptr, count, std::max(waitMs, 0));
+  if (ready <= 0 || inputClosed_ || (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0)
+    return false;
+  char buffer[4096];
+  const long n = terminal_.read(buffer, sizeof buffer);
+  if (n > 0) {
+    decoder_.feed(std::string_view(buffer, static_cast<std::size_t>(n)), nowMs());
+    return true;
+  }
+  if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+    inputClosed_ = true;
+    inputEnded_ = true;
+  }
+  return false;
+}
+
+void TerminalHost::handleSignals(pc::Machine& machine) {
+  const SignalFlags flags = takeSignals();
+  if (flags.quit || inputEnded_) machine.quitRequested = true;
+  inputEnded_ = false;
+  if (flags.resume) {
+    terminal_.reenter();
+    redrawAll();
+  }
+  if (flags.resize || flags.resume) {
+    size_ = terminal_.size();
+    redrawAll();
+  }
+}
+
+bool TerminalHost::deliver(pc::Machine& machine) {
+  bool any = false;
+  const auto handle = [&](const InputEvent& e) {
+    switch (e.kind) {
+      case InputEvent::Kind::Char:
+        machine.keyboard.pushChar(static_cast<uint8_t>(e.code));
+        any = true;
+        break;
+      case InputEvent::Kind::Extended:
+        machine.keyboard.pushExtended(static_cast<uint8_t>(e.code));
+        any = true;
+        break;
+      case InputEvent::Kind::Mouse: {
+        // One cell is 8 pixels on the text screen, the picture's own scale in graphics.
+        const double perCell = inGraphics_ ? pixelsPerCell_ : 8.0;
+        int dx = 0, dy = 0;
+        if (mouseCol_ >= 0) {
+          dx = static_cast<int>(std::lround(e.col * perCell) - std::lround(mouseCol_ * perCell));
+          dy = static_cast<int>(std::lround(e.row * perCell) - std::lround(mouseRow_ * perCell));
+        }
+        mouseCol_ = e.col;
+        mouseRow_ = e.row;
+        machine.mouse.report(e.condition, e.buttons, dx, dy);
+        any = true;
+        break;
+      }
+      case InputEvent::Kind::DeviceAttributes:
+      case InputEvent::Kind::KittyGraphics:
+        break;  // late replies to the start-up queries
+    }
+  };
+  while (!early_.empty()) {
+    handle(early_.front());
+    early_.pop_front();
+  }
+  while (decoder_.hasEvents()) handle(decoder_.takeEvent());
+  return any;
+}
+
+void TerminalHost::poll(pc::Machine& machine, int timeoutMs) {
+  handleSignals(machine);
+  const long deadline = nowMs() + std::max(timeoutMs, 0);
+  readInput(0);
+  decoder_.expire(nowMs());
+  bool delivered = deliver(machine);
+  while (!delivered && !machine.quitRequested && nowMs() < deadline) {
+    present(machine);
+    long wait = deadline - nowMs();
+    const long expiry = decoder_.msUntilExpiry(nowMs());
+    if (expiry >= 0) wait = std::min(wait, std::max(expiry, 1L));
+    readInput(static_cast<int>(wait));
+    handleSignals(machine);
+    decoder_.expire(nowMs());
+    delivered = deliver(machine);
+  }
+  present(machine);
+}
+
+void TerminalHost::delay(pc::Machine& machine, int ms) {
+  const long deadline = nowMs() + std::max(ms, 0);
+  handleSignals(machine);
+  present(machine);
+  while (!machine.quitRequested && nowMs() < deadline) {
+    readInput(static_cast<int>(std::min(deadline - nowMs(), 20L)));
+    handleSignals(machine);
+    decoder_.expire(nowMs());
+    deliver(machine);
+    present(machine);
+  }
+}
+
+void TerminalHost::beep() {
+  const long now = nowMs();
+  if (now - lastBeepMs_ < kBeepIntervalMs) return;
+  lastBeepMs_ = now;
+  terminal_.write("\a");
+}
+
+void TerminalHost::redrawAll() {
+  presenter_.invalidate();
+  graphicsStale_ = true;
+}
+
+void TerminalHost::present(pc::Machine& machine) {
+  const gfx::Framebuffer* fb = options_.framebuffer ? options_.framebuffer() : nullptr;
+  if (fb && options_.makeView) {
+    presentGraphics(machine, *fb);
+    return;
+  }
+  if (inGraphics_) {
+    // Leaving graphics: the picture goes, the text screen comes back whole.
+    inGraphics_ = false;
+    if (view_) terminal_.write(view_->hide());
+    presenter_.invalidate();
+    mouseCol_ = mouseRow_ = -1;
+  }
+  const RenderOptions render{options_.trueColor, size_.cols, size_.rows};
+  const std::string bytes = presenter_.update(machine.text, render);
+  if (!bytes.empty()) terminal_.write(bytes);
+}
+
+void TerminalHost::presentGraphics(pc::Machine& machine, const gfx::Framebuffer& fb) {
+  if (!view_) view_ = options_.makeView(options_.protocol);
+  if (!inGraphics_) {
+    inGraphics_ = true;
+    graphicsStale_ = true;
+    mouseCol_ = mouseRow_ = -1;
+  }
+  if (!graphicsStale_ && fb.version == shownVersion_ && machine.graphicsCaption == shownCaption_)
+    return;
+  const long now = nowMs();
+  if (now - lastFrameMs_ < kFrameIntervalMs) return;
+  std::string bytes;
+  if (graphicsStale_) bytes = "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
+  bytes += view_->show(fb, size_, machine.graphicsCaption);
+  terminal_.write(bytes);
+  shownVersion_ = fb.version;
+  shownCaption_ = machine.graphicsCaption;
+  graphicsStale_ = false;
+  lastFrameMs_ = now;
+  pixelsPerCell_ = view_->imagePixelsPerCell(fb, size_);
+  if (!(pixelsPerCell_ > 0)) pixelsPerCell_ = 8.0;
+}
+
+display::Protocol TerminalHost::detectGraphics(bool askKitty) {
+  std::string query;
+  if (askKitty) query += kKittyQuery;
+  query += kDeviceAttributesRequest;
+  terminal_.write(query);
+  const long deadline = nowMs() + kDetectLimitMs;
+  bool kitty = false, answered = false;
+  std::vector<int> attributes;
+  while (!answered && !inputClosed_ && nowMs() < deadline) {
+    readInput(static_cast<int>(deadline - nowMs()));
+    while (decoder_.hasEvents()) {
+      InputEvent e = decoder_.takeEvent();
+      if (e.kind == InputEvent::Kind::KittyGraphics) {
+        kitty = kitty || e.ok;
+      } else if (e.kind == InputEvent::Kind::DeviceAttributes) {
+        attributes = e.params;
+        answered = true;
+      } else {
+        early_.push_back(std::move(e));
+      }
+    }
+  }
+  inputEnded_ = inputEnded_ || inputClosed_;
+  if (kitty) return display::Protocol::Kitty;
+  // The first parameter is the terminal's class; the features follow, 4 is sixel graphics.
+  if (attributes.size() > 1 &&
+      std::find(attributes.begin() + 1, attributes.end(), 4) != attributes.end())
+    return display::Protocol::Sixel;
+  return display::Protocol::Blocks;
+}
+
+}  // namespace term

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <new>
+#include <string>
+
+#include "astro/almanac.h"
+#include "astro/chart_time_base.h"
+#include "astro/rise_set.h"
+#include "astro/trig.h"
+#include "digits.h"
+#include "pc/clock.h"
+#include "shell/app_state.h"
+
+// Every allocation of this test program is counted, to show that the almanac makes none.
+namespace {
+std::size_t newCalls = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++newCalls;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+using astro_test::asShown;
+
+class Almanac : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TZ", "America/Chicago", 1);
+    tzset();
+  }
+
+  // The reference place, 39 deg 52 min N, 91 deg 12 min W, zone 6.
+  static void compute(int month, int day) {
+    shell::AppState& s = shell::appState();
+    s.latitude = 3952;
+    s.longitude = 9112;
+    s.timeZone = 6;
+    s.month = static_cast<int16_t>(month - 1);
+    s.day = static_cast<int16_t>(day);
+    astro::computeAlmanac(astro::chartTimeBase(month - 1, day).chartStart);
+  }
+};
+
+struct Record {
+  std::string sunrise, sunset, moonrise, moonset, illumination, proximity;
+};
+
+void expectRecord(int k, const Record& r) {
+  const astro::DayEvents& d = astro::dayEvents()[static_cast<std::size_t>(k)];
+  EXPECT_EQ(asShown(d.sunrise, r.sunrise), r.sunrise) << "day " << k;
+  EXPECT_EQ(asShown(d.sunset, r.sunset), r.sunset) << "day " << k;
+  EXPECT_EQ(asShown(d.moonrise, r.moonrise), r.moonrise) << "day " << k;
+  EXPECT_EQ(asShown(d.moonset, r.moonset), r.moonset) << "day " << k;
+  EXPECT_EQ(asShown(d.moonIllumination, r.illumination), r.illumination) << "day " << k;
+  EXPECT_EQ(asShown(d.moonProximity, r.proximity), r.proximity) << "day " << k;
+}
+
+TEST_F(Almanac, FourDaysAroundJune21UnderDaylightTime) {
+  compute(6, 21);
+  const astro::AlmanacContext& ctx = astro::almanacContext();
+  EXPECT_EQ(asShown(ctx.eastLongitude, "-1.5917402778"), "-1.5917402778");
+  EXPECT_EQ(asShown(ctx.latitude, "0.6958046"), "0.6958046");
+  EXPECT_EQ(asShown(astro::packedAngleDegrees(3952), "39.8667"), "39.8667");
+  EXPECT_EQ(asShown(ctx.sampleDay - 4.0, "34504.1"), "34504.1");
+  EXPECT_EQ(ctx.zoneHours, 5.0);
+  const Record expected[4] = {
+      {"5.6084", "20.6031", "17.7292", "3.0665", "78.03", "0.845"},  // June 20
+      {"5.6117", "20.6068", "18.8593", "3.8988", "85.67", "0.858"},  // June 21
+      {"5.6154", "20.6099", "19.8916", "4.8493", "93.20", "0.839"},  // June 22
+      {"5.6197", "20.6125", "20.7965", "5.9008", "97.94", "0.786"},  // June 23
+  };
+  for (int k = 0; k < 4; ++k) expectRecord(k, expected[k]);
+  for (const astro::DaySearchFlags& f : astro::daySearchFlags()) {
+    EXPECT_EQ(f.sun.bits, 0);
+    EXPECT_EQ(f.moon.bits, 0);
+  }
+}
+
+TEST_F(Almanac, DaysWithoutMoonriseOrMoonset) {
+  compute(3, 3);
+  EXPECT_EQ(astro::dayEvents()[1].moonrise, 0.0);
+  EXPECT_TRUE(astro::daySearchFlags()[1].moon.has(astro::EventFlag::RiseNotFound));
+  EXPECT_EQ(asShown(astro::dayEvents()[1].moonset, "9.998"), "9.998");
+  compute(3, 18);
+  EXPECT_EQ(astro::dayEvents()[1].moonset, 24.0);
+  EXPECT_TRUE(astro::daySearchFlags()[1].moon.has(astro::EventFlag::SetNotFound));
+  EXPECT_EQ(asShown(astro::dayEvents()[1].moonrise, "9.476"), "9.476");
+}
+
+// In 1994 daylight time began on April 3 and ended on October 30. Each day's record must
+// equal the record of the same day computed in a window with no change of time.
+TEST_F(Almanac, DaylightTimeChangesWithinTheFourDays) {
+  struct Case {
+    int month, day;            // chosen date with the change inside its four days
+    int plainMonth, plainDay;  // chosen date of a window without change
+    int shift;                 // day k here is day k + shift there
+  };
+  const Case cases[] = {
+      {4, 2, 3, 31, 2},      // days 0, 1 standard (= Mar 31's days 2, 3)
+      {4, 2, 4, 4, -2},      // days 2, 3 daylight (= Apr 4's days 0, 1)
+      {10, 29, 10, 27, 2},   // days 0, 1 daylight
+      {10, 29, 10, 31, -2},  // days 2, 3 standard
+  };
+  for (const Case& c : cases) {
+    compute(c.plainMonth, c.plainDay);
+    const astro::AlmanacDays plain = astro::dayEvents();
+    compute(c.month, c.day);
+    const astro::AlmanacDays& mixed = astro::dayEvents();
+    for (int k = 0; k < 4; ++k) {
+      const int j = k + c.shift;
+      if (j < 0 || j > 3) continue;
+      const astro::DayEvents& a = mixed[static_cast<std::size_t>(k)];
+      const astro::DayEvents& b = plain[static_cast<std::size_t>(j)];
+      EXPECT_NEAR(a.sunrise, b.sunrise, 1e-6) << c.month << "-" << c.day << " day " << k;
+      EXPECT_NEAR(a.sunset, b.sunset, 1e-6) << c.month << "-" << c.day << " day " << k;
+      EXPECT_NEAR(a.moonrise, b.moonrise, 1e-6) << c.month << "-" << c.day << " day " << k;
+      EXPECT_NEAR(a.moonset, b.moonset, 1e-6) << c.month << "-" << c.day << " day " << k;
+    }
+  }
+  // Across the change the clock times jump by about an hour.
+  compute(4, 2);
+  EXPECT_NEAR(astro::dayEvents()[2].sunrise - astro::dayEvents()[1].sunrise, 1.0, 0.05);
+  compute(10, 29);
+  EXPECT_NEAR(astro::dayEvents()[1].sunrise - astro::dayEvents()[2].sunrise, 1.0, 0.05);
+}
+
+TEST_F(Almanac, CircumpolarSunFillsClockHoursForTheChart) {
+  shell::appState().latitude = 7000;
+  shell::appState().month = 5;
+  shell::appState().day = 21;
+  astro::computeAlmanac(astro::chartTimeBase(5, 21).chartStart);
+  EXPECT_EQ(astro::dayEvents()[1].sunrise, 0.0);  // up all day
+  EXPECT_EQ(astro::dayEvents()[1].sunset, 24.0);
+  shell::appState().month = 11;
+  astro::computeAlmanac(astro::chartTimeBase(11, 21).chartStart);
+  EXPECT_EQ(astro::dayEvents()[1].sunrise, 24.0);  // down all day
+  EXPECT_EQ(astro::dayEvents()[1].sunset, 0.0);
+  EXPECT_TRUE(astro::daySearchFlags()[1].sun.has(astro::EventFlag::NeverRises));
+}
+
+TEST(MoonIllumination, NewAndFullMoon) {
+  EXPECT_EQ(asShown(astro::moonIlluminationAt(34344.5), "2.19"), "2.19");    // Jan 12, 0 h UT
+  EXPECT_EQ(asShown(astro::moonIlluminationAt(34360.0), "97.41"), "97.41");  // Jan 27, 12 h UT
+}
+
+TEST_F(Almanac, AllocatesNothing) {
+  compute(6, 21);  // the time zone data is loaded by now
+  const std::size_t before = newCalls;
+  astro::computeAlmanac(astro::chartTimeBase(5, 21).chartStart);
+  EXPECT_EQ(newCalls, before);
+}
+
+// Each body evaluation costs one position, one nutation series and one conversion; the
+// caches keep everything else out. A cache that stopped working would show here.
+TEST_F(Almanac, TrigonometricCallsStayWithinTheEvaluationBudget) {
+  int evaluations = 0;
+  compute(6, 21);
+  astro::resetTrigCallCount();
+  astro::computeAlmanac(astro::chartTimeBase(5, 21).chartStart, [&] { ++evaluations; });
+  const std::uint64_t calls = astro::trigCallCount();
+  // Searches: two hook calls per evaluation, plus the noon evaluations (8) and the four
+  // illumination samples.
+  const int bodyEvaluations = evaluations / 2 + 8;
+  EXPECT_LE(bodyEvaluations, 88);
+  // Moon evaluation: 131 series + 22 nutation + 2 obliquity + 6 conversion + 1 + 5 horizon.
+  EXPECT_LE(calls, static_cast<std::uint64_t>(bodyEvaluations * 167 + 4 * 190));
+  EXPECT_GT(calls, static_cast<std::uint64_t>(bodyEvaluations * 40));
+  RecordProperty("trig_calls", static_cast<int>(calls));
+  RecordProperty("body_evaluations", bodyEvaluations);
+}
+
+TEST_F(Almanac, ChartTimeBaseIsLocalStandardMidnight) {
+  struct Case {
+    int month, day;
+    std::time_t midnight;
+    int firstMidnightColumn;  // column whose clock time is the chosen day's 0:00
+  };
+  const Case cases[] = {
+      {0, 1, 757404000, 81},   // 1994-01-01 06:00 UTC; standard time
+      {5, 21, 772178400, 71},  // daylight time: the clock reads 1:00 at standard midnight
+      {11, 31, 788853600, 81},
+  };
+  for (const Case& c : cases) {
+    const astro::ChartTimeBase base = astro::chartTimeBase(c.month, c.day);
+    EXPECT_EQ(base.midnight, c.midnight) << c.month;
+    EXPECT_EQ(base.chartStart, c.midnight - 28800) << c.month;
+    const std::tm start = pc::localTime(base.chartStart);
+    EXPECT_EQ(start.tm_hour, 16 + start.tm_isdst) << c.month;
+    const std::tm mid = pc::localTime(base.chartStart + (c.firstMidnightColumn - 1) * 360);
+    EXPECT_EQ(mid.tm_hour, 0) << c.month;
+    EXPECT_EQ(mid.tm_min, 0) << c.month;
+    EXPECT_EQ(mid.tm_mday, c.day) << c.month;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// A small program on the real terminal for the tmux tests of the terminal layer: it shows a
+// few colours and box characters, lists the key codes and mouse events it receives on row 3
+// and 4, and ends on Escape (or aborts on '!', to try the fatal-signal path).
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "pc/break_request.h"
+#include "pc/machine.h"
+#include "term/session.h"
+
+namespace {
+
+void put(pc::TextMemory& t, int row, int col, const std::string& s, uint8_t attr) {
+  for (std::size_t i = 0; i < s.size() && col + static_cast<int>(i) < pc::kScreenCols; ++i)
+    t.at(row, col + static_cast<int>(i)) = pc::Cell{static_cast<uint8_t>(s[i]), attr};
+}
+
+}  // namespace
+
+int main() {
+  term::Session session;
+  pc::Machine machine(&session.host());
+  session.attach(machine);
+  pc::MachineScope scope(machine);
+  pc::TextMemory& t = machine.text;
+  for (auto& c : t.cells()) c = pc::Cell{' ', 0x1F};
+  put(t, 0, 0, "\xC9\xCD\xCD\xBB term probe \x10\x11 ", 0x1E);
+  put(t, 1, 0, "Escape ends, ! aborts", 0x17);
+  std::string keys = "keys:", mouse = "mouse:";
+  machine.mouse.reset();
+  machine.mouse.installHandler(0x7F, [&](const pc::MouseEvent& e) {
+    mouse +=
+        " " + std::to_string(e.condition) + "@" + std::to_string(e.x) + "," + std::to_string(e.y);
+    if (mouse.size() > 70) mouse = "mouse:" + mouse.substr(mouse.size() - 40);
+  });
+  t.setCursor(5, 0);
+  int status = 0;
+  try {
+    for (;;) {
+      put(t, 3, 0, keys + std::string(80, ' '), 0x1F);
+      put(t, 4, 0, mouse + std::string(80, ' '), 0x1F);
+      if (!pc::keyWaiting()) continue;
+      int c = pc::readChar();
+      std::string code = std::to_string(c);
+      if (c == 0) code = "x" + std::to_string(pc::readChar());
+      keys += " " + code;
+      if (keys.size() > 70) keys = "keys:" + keys.substr(keys.size() - 40);
+      if (c == 27) break;
+      if (c == '!') std::abort();
+    }
+  } catch (const pc::QuitRequest&) {
+    status = 3;
+  }
+  session.restore();
+  std::printf("term probe ended (%d)\n", status);
+  return status;
+}
