@@ -51,6 +51,11 @@ class MainMenuTest : public ::testing::Test {
   }
   // The highlight while the menu waited for the last key of the script.
   int highlightAtLastKey() { return highlightOn(host.seen.back()); }
+  // The chart polls the keyboard while it draws (once a column); pauses in the script let it
+  // finish drawing so that the next key reaches its key loop.
+  void pauseWhileTheChartDraws() {
+    for (int i = 0; i < 3000; ++i) host.mouse(0);
+  }
 
   WatchingHost host;
   pc::Machine machine{&host};
@@ -102,6 +107,7 @@ TEST_F(MainMenuTest, HotKeysRunTheirEntriesAndSuggestTheNext) {
     TearDown();
     SetUp();
     host.key(c.letter);
+    if (c.letter == 'c') pauseWhileTheChartDraws();
     for (int k : c.closeKeys) {
       if (k < 0)
         host.extended(-k);
@@ -181,9 +187,12 @@ TEST_F(MainMenuTest, TheChartComesBackToTheSameTextScreenAfterHalfASecond) {
     // While the chart runs Ctrl+C is a chart break (the chart entry arranges that).
     machine.chartBreakEnabled = true;
     host.totalDelayMs = 0;
-    host.keys("c").key(c.leaveKey).key(kEscape);
+    host.keys("c");
+    pauseWhileTheChartDraws();
+    host.key(c.leaveKey).key(kEscape);
     shell::runMainMenu();
-    EXPECT_EQ(host.totalDelayMs, 500);
+    // The chart's own half second before it draws, then the menu's after it.
+    EXPECT_EQ(host.totalDelayMs, 500 + 500);
     EXPECT_EQ(machine.text.cells(), menuShown);
     EXPECT_FALSE(machine.chartBreakEnabled);
     EXPECT_EQ(highlightAtLastKey(), 0);

@@ -1,0 +1,18 @@
+#pragma once
+// The chart's clock: local standard midnight of the chosen day, column 1 eight hours before it,
+// and 6 minutes a column.
+
+#include <ctime>
+
+#include "astro/chart_time_base.h"
+
+namespace chart {
+
+using astro::ChartTimeBase;
+using astro::chartTimeBase;
+
+inline std::time_t columnInstant(const ChartTimeBase& base, int x) {
+  return base.chartStart + static_cast<std::time_t>(x - 1) * 360;
+}
+
+}  // namespace chart

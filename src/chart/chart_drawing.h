@@ -1,0 +1,48 @@
+#pragma once
+// Drawing one chart: header, hour marks, sun and moon bars with their times, scale, species
+// panel and the activity curve, with the model computed along the column scan.
+
+#include <array>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chart/activity_curve.h"
+#include "chart/chart_state.h"
+
+namespace chart {
+
+// Fills the four chart days for a chart whose column 1 shows chartStart, calling progress
+// now and then (which blinks "Working" and may throw a break request).
+using AlmanacFunction = std::function<void(ChartDays& days, std::time_t chartStart,
+                                           const std::function<void()>& progress)>;
+
+// What a chart is drawn for.
+struct ChartRequest {
+  std::string placeName;
+  int month = 0;  // 0..11
+  int day = 1;
+  AlmanacFunction almanac;
+};
+
+// The place and date of the program-wide selection, with the real almanac.
+ChartRequest currentChartRequest();
+
+// What the key loop needs of a finished drawing.
+struct ChartDrawing {
+  int layoutClass = 2;
+  // Entry x - 1: the clock time of column x, "%d:%2.2d".
+  std::vector<std::array<char, 6>> columnTimes;
+};
+
+// Draws the whole chart (everything up to the key loop) on the active graphics screen.
+ChartDrawing drawChart(ChartState& state, const ChartRequest& request);
+
+// The moon word of chart day 1 or 2: "FULL and ", "NEW and ", then "nearest and " or
+// "farthest and " against the neighbouring days.
+std::string moonWord(const ChartDays& days, int day);
+// The place name as the title shows it (a leading '.' becomes a blank, then trimmed).
+std::string titlePlaceName(const std::string& name);
+
+}  // namespace chart

@@ -1,0 +1,10 @@
+#include "chart/chart_state.h"
+
+namespace chart {
+
+ChartState& chartState() {
+  static ChartState state;
+  return state;
+}
+
+}  // namespace chart
