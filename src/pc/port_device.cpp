@@ -86,6 +86,12 @@ std::optional<PortDevice> PortDevice::open(std::string_view name, int writeTimeo
   return PortDevice(fd, writeTimeoutMs);
 }
 
+std::optional<PortDevice> PortDevice::createFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return std::nullopt;
+  return PortDevice(fd, kDefaultWriteTimeoutMs);
+}
+
 PortDevice::PortDevice(PortDevice&& other) noexcept : fd_(other.fd_), timeoutMs_(other.timeoutMs_) {
   other.fd_ = -1;
 }

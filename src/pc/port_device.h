@@ -31,6 +31,9 @@ class PortDevice {
   static std::optional<PortDevice> open(std::string_view name,
                                         int writeTimeoutMs = kDefaultWriteTimeoutMs);
 
+  // A file named on the command line, created or emptied; empty when it cannot be.
+  static std::optional<PortDevice> createFile(const std::string& path);
+
   PortDevice(PortDevice&& other) noexcept;
   PortDevice& operator=(PortDevice&& other) noexcept;
   PortDevice(const PortDevice&) = delete;

@@ -15,6 +15,26 @@ RasterEngine& engine() {
   return e;
 }
 
+// Loads the model as the chart prints: turned, with page end and final reset, bright colours
+// as ink (on a two-colour screen, the drawing colour).
+RasterEngine& loadForChart(const gfx::Framebuffer& screen, int printerIndex,
+                           std::string outputName) {
+  RasterEngine& e = engine();
+  // An index outside the list selects the empty slot: nothing is printed.
+  const int index =
+      printerIndex >= 0 && printerIndex < kPrinterModelCount ? printerIndex : kPrinterModelCount;
+  e.loadDescription(printerDescriptions[static_cast<std::size_t>(index)].identifier,
+                    std::move(outputName));
+  e.setOptions(kNoEffect | kSendPageEnd | kSendFinalReset);
+  e.setInkMap(screen.colors == 2 ? kTwoColourInkMap : kChartInkMap);
+  return e;
+}
+
+// The whole screen, 8 inches along its x axis, one inch in from the edges.
+PrintJob chartJob(const gfx::Framebuffer& screen) {
+  return {0, 0, screen.width - 1, screen.height - 1, 800, 0, 100, 100};
+}
+
 }  // namespace
 
 std::string printerStatusMessage() {
@@ -23,17 +43,13 @@ std::string printerStatusMessage() {
 
 void printCurrentScreen(const gfx::Framebuffer& screen) {
   const PrinterState& state = printerState();
-  RasterEngine& e = engine();
-  const int index = state.printerIndex >= 0 && state.printerIndex < kPrinterModelCount
-                        ? state.printerIndex
-                        : kPrinterModelCount;  // the empty slot: nothing is printed
-  e.loadDescription(printerDescriptions[static_cast<std::size_t>(index)].identifier,
-                    state.portName);
-  e.setOptions(kNoEffect | kSendPageEnd | kSendFinalReset);
-  e.setInkMap(screen.colors == 2 ? kTwoColourInkMap : kChartInkMap);
-  // The whole screen, 8 inches along its x axis, turned on the page, one inch in from the
-  // edges. Errors are recorded by the engine and never shown.
-  e.printScreen(screen, PrintJob{0, 0, screen.width - 1, screen.height - 1, 800, 0, 100, 100});
+  loadForChart(screen, state.printerIndex, state.portName).printScreen(screen, chartJob(screen));
+}
+
+uint16_t printScreenTo(const gfx::Framebuffer& screen, int printerIndex, pc::PortDevice& output) {
+  RasterEngine& e = loadForChart(screen, printerIndex, {});
+  e.printScreen(screen, chartJob(screen), output);
+  return e.engineError();
 }
 
 }  // namespace print

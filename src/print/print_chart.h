@@ -2,9 +2,11 @@
 // What the chart's 'P' key calls: the readiness check of the chosen port, then the print of the
 // whole graphics screen with the chosen printer model to the chosen port or date file.
 
+#include <cstdint>
 #include <string>
 
 #include "gfx/framebuffer.h"
+#include "pc/port_device.h"
 
 namespace print {
 
@@ -14,5 +16,9 @@ std::string printerStatusMessage();
 // Prints the screen turned on the page, 8 inches long, one inch from the top and left edges, to
 // the port or file in printerState(). Failures are recorded by the engine and never shown.
 void printCurrentScreen(const gfx::Framebuffer& screen);
+
+// The same print with model printerIndex (0..123) into an output the caller opened, for the
+// command line; the engine's error code, 0 when all went well.
+uint16_t printScreenTo(const gfx::Framebuffer& screen, int printerIndex, pc::PortDevice& output);
 
 }  // namespace print

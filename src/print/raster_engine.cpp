@@ -339,12 +339,18 @@ int RasterEngine::printerStatus(int portNumber) {
 
 int RasterEngine::printScreen(const gfx::Framebuffer& screen, const PrintJob& job) {
   if (description_ == nullptr) return 0;
-  values_.rasterPlanes = 1;
   std::optional<pc::PortDevice> port = pc::PortDevice::open(outputName_);
   if (!port) {
     error_ = kCannotOpenError;
     return 0;
   }
+  return printScreen(screen, job, *port);
+}
+
+int RasterEngine::printScreen(const gfx::Framebuffer& screen, const PrintJob& job,
+                              pc::PortDevice& output) {
+  if (description_ == nullptr) return 0;
+  values_.rasterPlanes = 1;
   const RasterHeader& h = description_->header;
   if (h.pins() < 1 || h.bits() < 1 || h.bits() > 8) {
     error_ = kNoMemoryError;  // no raster method for this description
@@ -389,7 +395,7 @@ int RasterEngine::printScreen(const gfx::Framebuffer& screen, const PrintJob& jo
   values_.screenPlanes = planesOfMode(screen.biosMode);
   values_.lastPlane = true;
 
-  OutputBuffer out(*port, error_);
+  OutputBuffer out(output, error_);
   Raster raster{screen,
                 *description_,
                 values_,

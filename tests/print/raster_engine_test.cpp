@@ -312,3 +312,21 @@ TEST_F(RasterEngine, ChartPrintUsesTheChosenPrinterAndPort) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RasterEngine, PrintIntoAnOpenedFile) {
+  const gfx::Framebuffer fb = printtest::testScreen(gfx::Adapter::Vga);
+  {
+    auto out = pc::PortDevice::createFile("page.prn");
+    ASSERT_TRUE(out.has_value());
+    EXPECT_EQ(print::printScreenTo(fb, 56, *out), 0);
+  }
+  EXPECT_EQ(str(readFile("page.prn")).substr(0, 8), "\x1b*t150R\x1b");
+  auto out = pc::PortDevice::createFile("other.prn");
+  ASSERT_TRUE(out.has_value());
+  EXPECT_EQ(print::printScreenTo(fb, 124, *out), print::kUnknownPrinterError);
+  EXPECT_FALSE(pc::PortDevice::createFile("no/such/dir/x.prn").has_value());
+}
+
+}  // namespace
