@@ -55,16 +55,16 @@ void MouseDriver::setMickeyRatio(int horizontal, int vertical) {
 
 void MouseDriver::report(uint16_t condition, uint16_t buttons, int dxPixels, int dyPixels) {
   if (!present_) return;
-  pending_.push_back(Report{condition, buttons, dxPixels, dyPixels});
+  pending_.push_back(Report{condition, buttons, dxPixels, dyPixels, countsImagePixels_});
 }
 
 bool MouseDriver::deliverOne() {
   if (pending_.empty()) return false;
   const Report r = pending_.front();
   pending_.pop_front();
-  // Mickeys = pixels * ratio / 8; the counters move even where the pointer is clamped.
-  eighthsX_ += static_cast<long>(r.dx) * ratioX_;
-  eighthsY_ += static_cast<long>(r.dy) * ratioY_;
+  // Mickeys = pixels * ratio / 8 (or pixels, on the graphics screen); the counters move even where the pointer is clamped.
+  eighthsX_ += static_cast<long>(r.dx) * (r.imagePixels ? 8 : ratioX_);
+  eighthsY_ += static_cast<long>(r.dy) * (r.imagePixels ? 8 : ratioY_);
   x_ = std::clamp(x_ + r.dx, minX_, maxX_);
   y_ = std::clamp(y_ + r.dy, minY_, maxY_);
   if (handler_ && (r.condition & mask_) != 0) {

@@ -46,6 +46,9 @@ class MouseDriver {
   // Queues one report: the condition bits, the buttons held and the pointer's movement in
   // pixels since the previous report.
   void report(uint16_t condition, uint16_t buttons, int dxPixels, int dyPixels);
+  // While the graphics screen is shown the motion counters count image pixels (the chart
+  // moves its cursor by them); in text mode they count mickeys at the ratio.
+  void setCountsImagePixels(bool on) { countsImagePixels_ = on; }
   // Hands the oldest queued report to the handler (one per keyboard poll); false when none.
   bool deliverOne();
   bool hasPending() const { return !pending_.empty(); }
@@ -66,8 +69,10 @@ class MouseDriver {
     uint16_t condition;
     uint16_t buttons;
     int dx, dy;
+    bool imagePixels;  // counted as image pixels (reported while the graphics screen showed)
   };
   bool present_ = false;
+  bool countsImagePixels_ = false;
   std::deque<Report> pending_;
   Handler handler_;
   uint16_t mask_ = 0;

@@ -89,6 +89,7 @@ bool TerminalHost::deliver(pc::Machine& machine) {
         }
         mouseCol_ = e.col;
         mouseRow_ = e.row;
+        machine.mouse.setCountsImagePixels(inGraphics_);
         machine.mouse.report(e.condition, e.buttons, dx, dy);
         any = true;
         break;

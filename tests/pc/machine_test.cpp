@@ -37,3 +37,35 @@ TEST(Keyboard, BreakRequestThrowsChartBreakOnlyWhileChartRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MouseDriver, CountersCountMickeysOnTextAndImagePixelsOnTheGraphicsScreen) {
+  pc::MouseDriver mouse;
+  mouse.setPresent(true);
+  mouse.reset();
+  mouse.setMickeyRatio(48, 48);
+  int h = 0, v = 0;
+  mouse.report(pc::mouse_condition::kMoved, 0, 8, -8);  // one text cell
+  mouse.deliverOne();
+  mouse.readMotionCounters(h, v);
+  EXPECT_EQ(h, 48);
+  EXPECT_EQ(v, -48);
+  mouse.setCountsImagePixels(true);
+  mouse.report(pc::mouse_condition::kMoved, 0, 3, 0);  // three image pixels
+  mouse.deliverOne();
+  mouse.readMotionCounters(h, v);
+  EXPECT_EQ(h, 3);
+  EXPECT_EQ(v, 0);
+  // Slow motion is kept in the counters, not lost to rounding.
+  mouse.setCountsImagePixels(false);
+  mouse.setMickeyRatio(4, 4);
+  mouse.report(pc::mouse_condition::kMoved, 0, 1, 0);
+  mouse.deliverOne();
+  mouse.report(pc::mouse_condition::kMoved, 0, 1, 0);
+  mouse.deliverOne();
+  mouse.readMotionCounters(h, v);
+  EXPECT_EQ(h, 1);
+}
+
+}  // namespace
