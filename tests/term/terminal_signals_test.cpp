@@ -100,6 +100,9 @@ TEST(TerminalSignals, StopRestoresAndContinueEntersAgain) {
   Pty pty;
   const pid_t child = fork();
   if (child == 0) {
+    // A process group of its own whose parent is in the same session is never orphaned, so
+    // the stop signal stops it however the tests were started (an orphaned group ignores it).
+    setpgid(0, 0);
     term::Terminal t(pty.slave, pty.slave);
     term::TerminalHost host(t, {});
     pc::Machine m(&host);
