@@ -45,7 +45,7 @@ Library& lib() {
 }
 
 const char* driverFile(Driver d) {
-  return d == Driver::Cga ? "CGA.FCD" : "EGAVGA.FCD";
+  return d == Driver::Cga ? "CGA2.FCD" : "VGA16.FCD";
 }
 
 const char* fontFile(int font) {

@@ -60,7 +60,7 @@ const Framebuffer* activeFramebuffer();
 
 // The pending result code; reading it resets it to kOk.
 int graphResult();
-// The text for a result code, e.g. "Device driver file not found (EGAVGA.FCD)".
+// The text for a result code, e.g. "Device driver file not found (VGA16.FCD)".
 std::string errorText(int code);
 
 int maxX();

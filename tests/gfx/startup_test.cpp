@@ -71,7 +71,7 @@ TEST_F(Startup, UnregisteredDriversAndFontsNeedTheirFiles) {
   gfx::setAdapterOverride("cga");
   gfx::startGraphics();
   EXPECT_EQ(gfx::graphResult(), gfx::kDriverFileNotFound);
-  EXPECT_EQ(gfx::errorText(gfx::kDriverFileNotFound), "Device driver file not found (CGA.FCD)");
+  EXPECT_EQ(gfx::errorText(gfx::kDriverFileNotFound), "Device driver file not found (CGA2.FCD)");
   EXPECT_GE(gfx::registerDriver(gfx::Driver::Cga), 0);
   gfx::startGraphics();
   ASSERT_EQ(gfx::graphResult(), gfx::kOk);
