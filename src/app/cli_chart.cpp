@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "app/cli_args.h"
 #include "app/commands.h"
 #include "chart/chart_entry.h"
 #include "display/png_file.h"
@@ -29,47 +31,15 @@ struct ChartOptions {
   bool noSpecies = false;
 };
 
-// One line on stderr. Control bytes of quoted arguments are shown as '?', so that an argument
-// can never send terminal commands.
 int fail(std::string message) {
-  for (char& c : message)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-  std::fprintf(stderr, "finnowcast chart: %s\n", message.c_str());
-  return 2;
-}
-
-std::string quoted(const std::string& text) {
-  return "\"" + text + "\"";
-}
-
-// A whole number within [low, high], nothing else in the text.
-std::optional<int> parseInt(const std::string& text, int low, int high) {
-  if (text.empty() || text.size() > 6) return std::nullopt;
-  char* end = nullptr;
-  const long v = std::strtol(text.c_str(), &end, 10);
-  if (*end != '\0' || v < low || v > high) return std::nullopt;
-  return static_cast<int>(v);
+  return commandError("chart", std::move(message));
 }
 
 // Degrees * 100 + minutes, minutes below 60.
 std::optional<int> parseAngle(const std::string& text, int maxDegrees) {
-  const auto v = parseInt(text, -maxDegrees * 100, maxDegrees * 100);
+  const auto v = wholeNumber(text, -maxDegrees * 100, maxDegrees * 100);
   if (!v || std::abs(*v) % 100 >= 60) return std::nullopt;
   return v;
-}
-
-bool parseDate(const std::string& text, int& month, int& day) {
-  if (text.size() != 5 || text[2] != '-') return false;
-  const auto m = parseInt(text.substr(0, 2), 1, 12);
-  const auto d = parseInt(text.substr(3, 2), 1, 31);
-  if (!m || !d) return false;
-  const auto& lengths = shell::appState().daysInMonth;
-  int length = lengths[static_cast<std::size_t>(*m - 1)];
-  if (*m == 2 && shell::isLeapYear(shell::FORECAST_YEAR)) length = 29;
-  if (*d > length) return false;
-  month = *m - 1;
-  day = *d;
-  return true;
 }
 
 // Returns an error message, or empty when the options are complete.
@@ -95,14 +65,14 @@ std::string parse(const Args& args, ChartOptions& o) {
       o.longitude = parseAngle(v, 180);
       if (!o.longitude) return "--lon wants degrees*100+minutes west, e.g. 9112, not " + quoted(v);
     } else if (a == "--zone") {
-      const auto z = parseInt(v, -12, 12);
+      const auto z = wholeNumber(v, -12, 12);
       if (!z) return "--zone wants hours behind UTC (-12..12), not " + quoted(v);
       o.zone = *z;
     } else if (a == "--name") {
       if (v.size() > 20) return "--name is limited to 20 characters";
       o.name = v;
     } else if (a == "--date") {
-      if (!parseDate(v, o.month, o.day))
+      if (!parseMonthDay(v, o.month, o.day))
         return "--date wants MM-DD of a day in the year, not " + quoted(v);
     } else if (a == "--png") {
       o.png = v;

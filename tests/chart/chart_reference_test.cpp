@@ -4,14 +4,12 @@
 //   FINNOWCAST_UPDATE_REFERENCE=1 build/test_chart --gtest_filter='ChartReference.*'
 
 #include <gtest/gtest.h>
-#include <png.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <vector>
 
+#include "../support/png_reader.h"
 #include "chart/chart_entry.h"
 #include "chart_fixtures.h"
 #include "display/png_file.h"
@@ -20,24 +18,6 @@
 #include "shell/app_state.h"
 
 namespace {
-
-struct Image {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-};
-
-bool readPng(const std::string& path, Image& out) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGBA;
-  out.width = static_cast<int>(image.width);
-  out.height = static_cast<int>(image.height);
-  out.rgba.resize(PNG_IMAGE_SIZE(image));
-  const bool ok = png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr) != 0;
-  png_image_free(&image);
-  return ok;
-}
 
 TEST(ChartReference, AdamsOnTheLongestDayMatchesTheReferencePictures) {
   chart_test::selectAdamsOnJune21();
@@ -61,15 +41,16 @@ TEST(ChartReference, AdamsOnTheLongestDayMatchesTheReferencePictures) {
                                  std::filesystem::copy_options::overwrite_existing);
       continue;
     }
-    Image want, got;
-    ASSERT_TRUE(readPng(reference, want)) << "missing reference " << reference;
-    ASSERT_TRUE(readPng(actual, got));
+    testing_support::PngImage want, got;
+    ASSERT_TRUE(testing_support::readPng(reference, PNG_FORMAT_RGBA, want))
+        << "missing reference " << reference;
+    ASSERT_TRUE(testing_support::readPng(actual, PNG_FORMAT_RGBA, got));
     ASSERT_EQ(got.width, want.width);
     ASSERT_EQ(got.height, want.height);
     long differing = 0;
     long first = -1;
-    for (std::size_t i = 0; i < got.rgba.size(); i += 4)
-      if (std::memcmp(&got.rgba[i], &want.rgba[i], 4) != 0) {
+    for (std::size_t i = 0; i < got.pixels.size(); i += 4)
+      if (std::memcmp(&got.pixels[i], &want.pixels[i], 4) != 0) {
         if (first < 0) first = static_cast<long>(i / 4);
         ++differing;
       }

@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 
+#include "../support/png_reader.h"
 #include "display/blocks.h"
 #include "display/frame_view.h"
 #include "display/kitty.h"
@@ -17,7 +18,6 @@
 #include "display/resample.h"
 #include "display/sixel.h"
 #include "gfx/graphics.h"
-#include "png_reader.h"
 
 namespace {
 
@@ -121,8 +121,8 @@ TEST(Sixel, DecodesBackToTheScreenPixelForPixel) {
     const std::string command =
         "sixel2png -i '" + six.string() + "' -o '" + png.string() + "' 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    displaytest::RgbImage image;
-    ASSERT_TRUE(displaytest::readPng(png.string(), image));
+    testing_support::PngImage image;
+    ASSERT_TRUE(testing_support::readPng(png.string(), PNG_FORMAT_RGB, image));
     fs::remove(six);
     fs::remove(png);
     ASSERT_EQ(image.width, fb.width);
@@ -130,7 +130,7 @@ TEST(Sixel, DecodesBackToTheScreenPixelForPixel) {
     int mismatches = 0;
     for (int y = 0; y < fb.height; ++y) {
       for (int x = 0; x < fb.width; ++x) {
-        const unsigned char* p = &image.rgb[static_cast<std::size_t>((y * fb.width + x) * 3)];
+        const unsigned char* p = &image.pixels[static_cast<std::size_t>((y * fb.width + x) * 3)];
         if (nearestIndex(p) != shownIndex(fb, x, y) && mismatches++ < 5) {
           ADD_FAILURE() << "pixel " << x << "," << y;
         }
@@ -327,15 +327,15 @@ TEST(Png, WritesTheIndicesAndPalette) {
     const gfx::Framebuffer fb = sampleScreen(adapter);
     const fs::path path = tempPath(std::string(adapter) + "_out.png");
     ASSERT_TRUE(display::writePng(fb, path.string()));
-    displaytest::RgbImage image;
-    ASSERT_TRUE(displaytest::readPng(path.string(), image));
+    testing_support::PngImage image;
+    ASSERT_TRUE(testing_support::readPng(path.string(), PNG_FORMAT_RGB, image));
     fs::remove(path);
     ASSERT_EQ(image.width, fb.width);
     ASSERT_EQ(image.height, fb.height);
     EXPECT_EQ(image.indices, fb.pixels);
     for (int y = 0; y < fb.height; y += 7) {
       for (int x = 0; x < fb.width; x += 3) {
-        ASSERT_EQ(nearestIndex(&image.rgb[static_cast<std::size_t>((y * fb.width + x) * 3)]),
+        ASSERT_EQ(nearestIndex(&image.pixels[static_cast<std::size_t>((y * fb.width + x) * 3)]),
                   shownIndex(fb, x, y));
       }
     }

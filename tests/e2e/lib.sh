@@ -7,20 +7,31 @@
 #   e2e_wait_for_prompt              # the shell is back
 #   e2e_expect_terminal_restored     # screen modes and tty settings as before the program
 #
+# or, for the program alone in the pane (no shell around it):
+#
+#   e2e_start_program TZ=UTC "$1"    # extra variables first; "EXIT <status>" shows at its end
+#
 # Every run gets its own tmux server (killed at the end, whatever happens), its own temporary
-# current directory, TZ=America/Chicago and FINNOWCAST_GRAPHICS=blocks.
+# current directory, a clean environment with TZ=America/Chicago and FINNOWCAST_GRAPHICS=blocks.
 
 set -u
 
-E2E_SOCKET="finnowcast-e2e-$$-${RANDOM}"
+E2E_SOCKET_BASE="finnowcast-e2e-$$-${RANDOM}"
+E2E_SOCKET="$E2E_SOCKET_BASE"
 E2E_DIR="$(mktemp -d "${TMPDIR:-/tmp}/finnowcast-e2e.XXXXXX")"
 E2E_PROMPT='e2e-ready$ '
 E2E_TIMEOUT="${E2E_TIMEOUT:-10}"
 
 e2e_tmux() { tmux -L "$E2E_SOCKET" -f "$E2E_DIR/.tmux.conf" "$@"; }
 
-e2e_cleanup() {
+# Ends the current tmux server and removes its socket file (tmux leaves it behind).
+e2e_end_server() {
   tmux -L "$E2E_SOCKET" kill-server >/dev/null 2>&1
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$E2E_SOCKET"
+}
+
+e2e_cleanup() {
+  e2e_end_server
   # A program that was still running may write its files while it ends.
   rm -rf "$E2E_DIR" 2>/dev/null || { sleep 0.5; rm -rf "$E2E_DIR"; }
 }
@@ -34,18 +45,49 @@ e2e_fail() {
   exit 1
 }
 
-e2e_start_shell() {
+# The directory the program runs in (its profile and date files land here).
+E2E_RUN_DIR="$E2E_DIR/run"
+
+# e2e_new_pane NAME=VALUE... COMMAND...: an 80x25 pane running COMMAND in the run directory,
+# with only the harness's environment and the given variables.
+e2e_new_pane() {
   command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 1; }
-  mkdir -p "$E2E_DIR/run"
+  mkdir -p "$E2E_RUN_DIR"
   printf 'set -g status off\nset -g default-terminal tmux-256color\n' >"$E2E_DIR/.tmux.conf"
-  e2e_tmux new-session -d -x 80 -y 25 -c "$E2E_DIR/run" \
-    env -i HOME="$E2E_DIR" PATH="$PATH" TERM=tmux-256color LANG=C.UTF-8 HISTFILE=/dev/null \
-    TZ=America/Chicago FINNOWCAST_GRAPHICS=blocks PS1="$E2E_PROMPT" \
-    bash --norc --noprofile -i || e2e_fail "tmux did not start"
+  e2e_tmux new-session -d -x 80 -y 25 -c "$E2E_RUN_DIR" \
+    env -i HOME="$E2E_DIR" PATH="$PATH" TERM=tmux-256color LANG=C.UTF-8 \
+    TZ=America/Chicago FINNOWCAST_GRAPHICS=blocks "$@" || e2e_fail "tmux did not start"
+}
+
+e2e_start_shell() {
+  e2e_new_pane HISTFILE=/dev/null PS1="$E2E_PROMPT" bash --norc --noprofile -i
   e2e_wait_for_prompt || e2e_fail "no shell prompt"
   # The tty settings the program must give back.
   e2e_shell_command "stty -g >$E2E_DIR/stty.before" || e2e_fail "stty failed"
   e2e_shell_command clear
+}
+
+# e2e_start_program [NAME=VALUE...] PROGRAM [ARGS...]: the program alone in the pane. When it
+# ends the pane shows "EXIT <status>" and stays open. Called again, it starts the program anew in
+# the same directory on a new tmux server, so that the restart never meets the previous run
+# shutting down.
+E2E_RUNS=0
+e2e_start_program() {
+  local -a vars=()
+  while [ $# -gt 0 ] && [[ "$1" == [A-Za-z_]*=* ]]; do
+    vars+=("$1")
+    shift
+  done
+  local program
+  program="$(realpath -- "$1")" || e2e_fail "no program $1"
+  shift
+  if ((E2E_RUNS > 0)); then
+    e2e_end_server
+    E2E_SOCKET="$E2E_SOCKET_BASE-$E2E_RUNS"
+  fi
+  E2E_RUNS=$((E2E_RUNS + 1))
+  # shellcheck disable=SC2016
+  e2e_new_pane "${vars[@]}" bash -c '"$@"; echo "EXIT $?"; exec sleep 600' e2e "$program" "$@"
 }
 
 # e2e_shell_command COMMAND: runs it in the shell and waits until it has finished.
@@ -81,6 +123,18 @@ e2e_wait_until() {
   return 1
 }
 
+# Row N (1 to 25) of the screen, without trailing blanks.
+e2e_row() { e2e_screen | sed -n "${1}p" | sed 's/ *$//'; }
+e2e_row_is() { [ "$(e2e_row "$1")" = "$2" ]; }
+e2e_screen_is() { [ "$(e2e_screen)" = "$1" ]; }
+# Unchanged over 0.3 s: the program has finished drawing.
+e2e_screen_still() {
+  local before
+  before="$(e2e_screen)"
+  sleep 0.3
+  e2e_screen_is "$before"
+}
+
 e2e_shows() { e2e_screen | grep -qF -- "$1"; }
 e2e_lacks() { ! e2e_shows "$1"; }
 # The last line with text is the shell's prompt, waiting for input.
@@ -90,6 +144,12 @@ e2e_at_prompt() { [ "$(e2e_screen | grep -v '^$' | tail -n 1)" = "${E2E_PROMPT% 
 e2e_wait_for() { e2e_wait_until "${2:-$E2E_TIMEOUT}" "\"$1\"" e2e_shows "$1"; }
 # e2e_wait_gone TEXT [SECONDS]: succeeds as soon as TEXT is no longer on the screen.
 e2e_wait_gone() { e2e_wait_until "${2:-$E2E_TIMEOUT}" "\"$1\" to go" e2e_lacks "$1"; }
+# e2e_wait_row N TEXT [SECONDS]: succeeds as soon as row N reads exactly TEXT.
+e2e_wait_row() { e2e_wait_until "${3:-$E2E_TIMEOUT}" "row $1 to read \"$2\"" e2e_row_is "$1" "$2"; }
+# e2e_wait_screen SCREEN [SECONDS]: succeeds as soon as the whole screen equals SCREEN.
+e2e_wait_screen() { e2e_wait_until "${2:-$E2E_TIMEOUT}" "the screen to come back" e2e_screen_is "$1"; }
+# e2e_wait_still [SECONDS]: succeeds as soon as the screen stops changing.
+e2e_wait_still() { e2e_wait_until "${1:-$E2E_TIMEOUT}" "the screen to settle" e2e_screen_still; }
 # e2e_wait_for_prompt [SECONDS]: the shell is back and waits for input.
 e2e_wait_for_prompt() { e2e_wait_until "${1:-$E2E_TIMEOUT}" "the shell prompt" e2e_at_prompt; }
 

@@ -2,9 +2,8 @@
 # The almanac command as a user runs it: the four days around 21 June 1994 at 39 deg 52 min N,
 # 91 deg 12 min W under US Central daylight time, and a one-line error with status 2 for bad
 # arguments.
-set -u
+source "$(dirname "$0")/cli_lib.sh"
 prog="$1"
-fail=0
 
 out=$(TZ=America/Chicago "$prog" almanac --lat 3952 --lon 9112 --zone 6 --date 06-21)
 status=$?
@@ -13,28 +12,20 @@ expected="0    1994-06-20   5.6084  5:37   20.6031 20:36   17.7292 17:44    3.06
 2    1994-06-22   5.6154  5:37   20.6099 20:37   19.8916 19:53    4.8493  4:51    93.20      0.839  -
 3    1994-06-23   5.6197  5:37   20.6125 20:37   20.7965 20:48    5.9008  5:54    97.94      0.786  -"
 if [ "$status" -ne 0 ] || [ "$(printf '%s\n' "$out" | tail -n 4)" != "$expected" ]; then
-  echo "FAIL: June 21 table (status $status):"
+  cli_fail "June 21 table (status $status):"
   printf '%s\n' "$out"
-  fail=1
 fi
 
 json=$(TZ=America/Chicago "$prog" almanac --lat 3952 --lon 9112 --zone 6 --date 03-03 --json)
 case "$json" in
   *'"dayIndex": 1, "date": "1994-03-03", "sunrise": '*'"moonrise": 0.0000, '*'"notConverged": ["moonrise"]'*) ;;
-  *) echo "FAIL: March 3 JSON:"; printf '%s\n' "$json"; fail=1 ;;
+  *) cli_fail "March 3 JSON:"; printf '%s\n' "$json" ;;
 esac
 
 for args in "--lat 3960 --date 06-21" "--lon 9112 --lat 3952 --zone 6 --date 02-30" \
             "--lat 3952 --lon 9112 --date 06-21" "--bogus"; do
   # shellcheck disable=SC2086
-  err=$("$prog" almanac $args 2>&1 >/dev/null)
-  status=$?
-  if [ "$status" -ne 2 ] || [ "$(printf '%s\n' "$err" | wc -l)" -ne 1 ] ||
-     [[ "$err" != "finnowcast almanac: "* ]]; then
-    echo "FAIL: almanac $args gave status $status and: $err"
-    fail=1
-  fi
+  cli_expect_error "finnowcast almanac: *" "$prog" almanac $args
 done
 
-[ "$fail" -eq 0 ] && echo "PASS"
-exit "$fail"
+cli_finish

@@ -2,17 +2,15 @@
 # The almanac command with a place of the built-in table: "Adams" lies at 39 deg 52 min N,
 # 91 deg 12 min W, so its table equals the one given by coordinates; a name with a comma is one
 # name; "NAME, AREA" picks one of several; an unknown name is a one-line error with status 2.
-set -u
+source "$(dirname "$0")/cli_lib.sh"
 prog="$1"
-fail=0
 
 by_place=$(TZ=America/Chicago "$prog" almanac --place Adams --date 06-21)
 status=$?
 by_coords=$(TZ=America/Chicago "$prog" almanac --lat 3952 --lon 9112 --zone 6 --date 06-21)
 if [ "$status" -ne 0 ] || [ "$by_place" != "$by_coords" ]; then
-  echo "FAIL: --place Adams (status $status):"
+  cli_fail "--place Adams (status $status):"
   printf '%s\n' "$by_place"
-  fail=1
 fi
 
 for args in "Hills, Lake in the|40 deg 09 min N, 91 deg 00 min W" \
@@ -22,19 +20,11 @@ for args in "Hills, Lake in the|40 deg 09 min N, 91 deg 00 min W" \
   out=$(TZ=America/Chicago "$prog" almanac --place "$name" --date 01-01)
   status=$?
   if [ "$status" -ne 0 ] || [[ "$(printf '%s\n' "$out" | head -n 1)" != *"$want"* ]]; then
-    echo "FAIL: --place \"$name\" (status $status):"
+    cli_fail "--place \"$name\" (status $status):"
     printf '%s\n' "$out"
-    fail=1
   fi
 done
 
-err=$("$prog" almanac --place Atlantis --date 06-21 2>&1 >/dev/null)
-status=$?
-if [ "$status" -ne 2 ] || [ "$(printf '%s\n' "$err" | wc -l)" -ne 1 ] ||
-   [[ "$err" != "finnowcast almanac: --place: "*Atlantis* ]]; then
-  echo "FAIL: unknown place gave status $status and: $err"
-  fail=1
-fi
+cli_expect_error "finnowcast almanac: --place: *Atlantis*" "$prog" almanac --place Atlantis --date 06-21
 
-[ "$fail" -eq 0 ] && echo "PASS"
-exit "$fail"
+cli_finish

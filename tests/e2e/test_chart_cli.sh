@@ -1,20 +1,18 @@
 #!/usr/bin/env bash
 # The chart command as a user runs it: the Adams chart of 21 June as PNG files for each adapter,
 # the same pictures as the checked-in references, and one-line errors with status 2.
-set -u
+source "$(dirname "$0")/cli_lib.sh"
 prog="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail=0
+cli_temp_dir
+work="$CLI_DIR"
 
 for adapter in vga ega cga; do
   TZ=America/Chicago "$prog" chart --place Adams --date 06-21 --png "$work/$adapter.png" \
     --adapter "$adapter"
   status=$?
   if [ "$status" -ne 0 ] || ! cmp -s "$work/$adapter.png" "$here/../data/chart/june21_adams_$adapter.png"; then
-    echo "FAIL: chart on $adapter (status $status) differs from tests/data/chart"
-    fail=1
+    cli_fail "chart on $adapter (status $status) differs from tests/data/chart"
   fi
 done
 
@@ -22,8 +20,7 @@ done
 TZ=America/Chicago "$prog" chart --lat 3952 --lon 9112 --zone 6 --name Adams --date 06-21 \
   --png "$work/coords.png"
 if ! cmp -s "$work/coords.png" "$work/vga.png"; then
-  echo "FAIL: the chart by coordinates differs from the chart by place name"
-  fail=1
+  cli_fail "the chart by coordinates differs from the chart by place name"
 fi
 
 for args in "--place Nowhere --date 06-21 --png $work/x.png" \
@@ -33,14 +30,7 @@ for args in "--place Nowhere --date 06-21 --png $work/x.png" \
             "--place Adams --date 06-21 --png $work/missing/dir/x.png" \
             "--bogus"; do
   # shellcheck disable=SC2086
-  err=$(TZ=America/Chicago "$prog" chart $args 2>&1 >/dev/null)
-  status=$?
-  if [ "$status" -ne 2 ] || [ "$(printf '%s\n' "$err" | wc -l)" -ne 1 ] ||
-     [[ "$err" != "finnowcast chart: "* ]]; then
-    echo "FAIL: chart $args gave status $status and: $err"
-    fail=1
-  fi
+  cli_expect_error "finnowcast chart: *" env TZ=America/Chicago "$prog" chart $args
 done
 
-[ "$fail" -eq 0 ] && echo "PASS"
-exit "$fail"
+cli_finish

@@ -2,45 +2,17 @@
 # Places as a new user meets them, in an 80x25 tmux pane: pick Cairo through the three lists,
 # search "Springfield" and take it, add a special place 10 miles north and 5 miles east of it
 # and select it, quit; start again and find the place, the printer and the special place back.
-set -u
-prog="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-work=$(mktemp -d)
-runs=0
-sock=""
-cleanup() {
-  for n in $(seq "$runs"); do
-    tmux -L "places-e2e-$$-$n" kill-server 2>/dev/null
-    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/places-e2e-$$-$n"
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail=0
+source "$(dirname "$0")/lib.sh"
+program="$1"
 
-# Each run gets its own tmux server, so a restart never meets the previous one shutting down.
-start() {
-  [ -n "$sock" ] && tmux -L "$sock" kill-server 2>/dev/null
-  runs=$((runs + 1))
-  sock="places-e2e-$$-$runs"
-  tmux -L "$sock" new-session -d -x 80 -y 25 -c "$work" \
-    "FINNOWCAST_GRAPHICS=blocks TZ=America/Chicago '$prog'; echo \"EXIT \$?\"; sleep 600"
-}
-screen() { tmux -L "$sock" capture-pane -p 2>/dev/null; }
-keys() { tmux -L "$sock" send-keys "$@"; sleep 0.3; }
-# Waits up to 10 s for the text on the screen; every later step needs it, so a miss ends the test.
-expect() {
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  echo "FAIL: never saw \"$1\" ($2); the screen was:"
-  screen
-  exit 1
-}
+keys() { e2e_keys "$@"; sleep 0.3; }
+# Every later step needs the text, so a miss ends the test.
+expect() { e2e_wait_for "$1" || e2e_fail "never saw \"$1\" ($2)"; }
 
-start
+e2e_start_program "$program"
 expect "Predictions for Adams" "first start with no profile"
-printer_line=$(screen | sed -n '20p')
+e2e_wait_still || e2e_fail "the main screen does not settle"
+printer_line=$(e2e_row 20)
 
 # The three lists open on Adams; back to the regions, then Adams - Christian, Alexander, Cairo.
 keys a
@@ -79,27 +51,23 @@ expect "ENT keeps ESC exits" "place lists again"
 keys Left u a
 expect "Predictions for Pond" "special place chosen"
 expect "Located 39" "location line"
-screen | grep -qF "Located 39°57' N, 89°33' W" ||
-  { echo "FAIL: location of Pond:"; screen | sed -n '23p'; fail=1; }
+e2e_shows "Located 39°57' N, 89°33' W" || e2e_fail "location of Pond: $(e2e_row 23)"
 
 keys Escape
 expect "EXIT 0" "quit"
-profile="$work/userpro.fil"
+profile="$E2E_RUN_DIR/userpro.fil"
 if [ ! -f "$profile" ] || [ "$(sed -n '1p' "$profile" | cut -c1-5)" != "I U A" ] ||
    [ "$(sed -n '3p' "$profile")" != "Pond                 39,57  89,33  6" ]; then
-  echo "FAIL: profile:"; cat "$profile" 2>/dev/null; fail=1
+  e2e_fail "profile: $(cat "$profile" 2>/dev/null)"
 fi
 
-start
+e2e_start_program "$program"
 expect "Predictions for Pond" "restart keeps the place"
 expect "'Special' Places, Illinoise" "restart keeps the area"
-[ "$(screen | sed -n '20p')" = "$printer_line" ] ||
-  { echo "FAIL: printer line changed:"; screen | sed -n '20p'; fail=1; }
+e2e_wait_row 20 "$printer_line" || e2e_fail "printer line changed: $(e2e_row 20)"
 keys e
 expect "A. Pond" "restart keeps the special place"
 keys q
 keys Escape
 expect "EXIT 0" "second quit"
-
-[ "$fail" -eq 0 ] && echo "PASS"
-exit "$fail"
+echo "PASS"

@@ -3,84 +3,59 @@
 # the choice in the printer box, open the chart, press P, leave; the date file in the current
 # directory then holds the laser printer's stream of the chart. A parallel port without a
 # printer flashes its message on the chart's bottom row instead.
-set -u
-prog="$1"
-work="$(mktemp -d)"
-sock="finnowcast-print-$$"
-t() { tmux -L "$sock" "$@"; }
-trap 't kill-server 2>/dev/null; rm -rf "$work"' EXIT
-fail=0
-
-screen() { t capture-pane -t print -p; }
-bottom() { screen | tail -n 1 | sed 's/ *$//'; }
-# Waits up to 10 s until the pane shows the text (grep -F pattern), else fails the test.
-wait_for() {
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  echo "FAIL: waited for \"$1\"; the pane shows:"; screen
-  fail=1
-  return 1
-}
+source "$(dirname "$0")/lib.sh"
 
 datefile="F$(TZ=UTC date +%m%d).DAT"
-t new-session -d -s print -x 80 -y 25 \
-  "cd '$work' && FINNOWCAST_GRAPHICS=blocks FINNOWCAST_LPT2=/nonexistent/lp1 TZ=UTC '$prog'; sleep 60"
-wait_for "F. Assign a printer and output port" || exit 1
+e2e_start_program TZ=UTC FINNOWCAST_LPT2=/nonexistent/lp1 "$1"
+e2e_wait_for "F. Assign a printer and output port" || e2e_fail "no main menu"
 
-t send-keys -t print f
-wait_for "'Enter' Keeps 'ESC' Exits" || exit 1
-t send-keys -t print Right
-wait_for "Canon BJ 10-e Bubble Jet" || exit 1
-t send-keys -t print Right
-wait_for "HP LaserJet" || exit 1
-t send-keys -t print m
-wait_for "Connect to" || exit 1
-wait_for "J. $datefile" || exit 1
-t send-keys -t print j
-wait_for "styled for HP LaserJet" || exit 1
-screen | grep -F "styled for HP LaserJet" | grep -qF "$datefile" ||
-  { echo "FAIL: the printer box does not name $datefile:"; screen; fail=1; }
+e2e_keys f
+e2e_wait_for "'Enter' Keeps 'ESC' Exits" || e2e_fail "no printer list"
+e2e_keys Right
+e2e_wait_for "Canon BJ 10-e Bubble Jet" || e2e_fail "Right in the printer list"
+e2e_keys Right
+e2e_wait_for "HP LaserJet" || e2e_fail "Right again in the printer list"
+e2e_keys m
+e2e_wait_for "Connect to" || e2e_fail "no port question"
+e2e_wait_for "J. $datefile" || e2e_fail "the ports do not offer $datefile"
+e2e_keys j
+e2e_wait_for "styled for HP LaserJet" || e2e_fail "the printer box does not show the choice"
+e2e_screen | grep -F "styled for HP LaserJet" | grep -qF "$datefile" ||
+  e2e_fail "the printer box does not name $datefile"
 
-t send-keys -t print c
+e2e_keys c
 sleep 2
-t send-keys -t print p
-for _ in $(seq 100); do
-  [ -s "$work/$datefile" ] && break
-  sleep 0.1
-done
+e2e_keys p
+e2e_wait_until 10 "$datefile" test -s "$E2E_RUN_DIR/$datefile"
 sleep 0.5
-t send-keys -t print Escape
-wait_for "F. Assign a printer and output port"
+e2e_keys Escape
+e2e_wait_for "F. Assign a printer and output port" || e2e_fail "no menu after the chart"
 
-if [ ! -s "$work/$datefile" ]; then
-  echo "FAIL: P wrote no $datefile"; ls -la "$work"; fail=1
-else
-  start=$(head -c 33 "$work/$datefile" | od -An -c | tr -d ' \n')
-  rows=$(LC_ALL=C grep -ao $'\e\*b113W' "$work/$datefile" | wc -l)
-  if [ "$start" != '033*t150R033*p300x033*p300Y033*r1A033*b113W' ] || [ "$rows" -ne 1200 ]; then
-    echo "FAIL: $datefile starts with $start and has $rows rows"; fail=1
-  fi
+[ -s "$E2E_RUN_DIR/$datefile" ] || e2e_fail "P wrote no $datefile: $(ls -la "$E2E_RUN_DIR")"
+start=$(head -c 33 "$E2E_RUN_DIR/$datefile" | od -An -c | tr -d ' \n')
+rows=$(LC_ALL=C grep -ao $'\e\*b113W' "$E2E_RUN_DIR/$datefile" | wc -l)
+if [ "$start" != '033*t150R033*p300x033*p300Y033*r1A033*b113W' ] || [ "$rows" -ne 1200 ]; then
+  e2e_fail "$datefile starts with $start and has $rows rows"
 fi
 
 # LPT2 has no printer behind it: P on the chart flashes the message and prints nothing.
-t send-keys -t print f
-wait_for "'Enter' Keeps 'ESC' Exits"
-t send-keys -t print a
-wait_for "Connect to"
-t send-keys -t print b
-wait_for "styled for AMT Office Printer"
-t send-keys -t print c
+e2e_keys f
+e2e_wait_for "'Enter' Keeps 'ESC' Exits" || e2e_fail "no printer list the second time"
+e2e_keys a
+e2e_wait_for "Connect to" || e2e_fail "no port question the second time"
+e2e_keys b
+e2e_wait_for "styled for AMT Office Printer" || e2e_fail "the printer box does not show LPT2"
+e2e_keys c
 sleep 2
-t send-keys -t print p
-wait_for "Printer is off or not connected to designated port."
-wait_for "Please correct and try again."
+e2e_keys p
+e2e_wait_for "Printer is off or not connected to designated port." || e2e_fail "no printer message"
+e2e_wait_for "Please correct and try again." || e2e_fail "no request to correct"
 sleep 2.2
-t send-keys -t print Escape
-wait_for "F. Assign a printer and output port"
-[ "$(ls "$work" | grep -c '\.DAT$')" -eq 1 ] || { echo "FAIL: another file was written"; ls "$work"; fail=1; }
+e2e_keys Escape
+e2e_wait_for "F. Assign a printer and output port" || e2e_fail "no menu after the message"
+[ "$(ls "$E2E_RUN_DIR" | grep -c '\.DAT$')" -eq 1 ] ||
+  e2e_fail "another file was written: $(ls "$E2E_RUN_DIR")"
 
-t send-keys -t print Escape
-[ "$fail" -eq 0 ] && echo "PASS"
-exit "$fail"
+e2e_keys Escape
+e2e_wait_for "EXIT 0" || e2e_fail "Escape did not end the program"
+echo "PASS"

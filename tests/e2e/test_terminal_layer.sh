@@ -31,12 +31,14 @@ e2e_keys -l $'\e[<35;10;5M\e[<35;12;5M\e[<0;12;5M'
 e2e_wait_for "mouse: 1@" || e2e_fail "mouse motion"
 e2e_wait_for " 4@" || e2e_fail "mouse press"
 # The graphics screen (as blocks) while the probe shows one; the text screen comes back as it was.
+e2e_wait_still || e2e_fail "the probe's screen does not settle"
 e2e_screen >"$E2E_DIR/text.before"
 e2e_keys g
 e2e_wait_for "probe picture, any key" || e2e_fail "no graphics picture"
 e2e_screen | grep -qF "term probe" && e2e_fail "text screen shown with the picture"
 e2e_keys Right
 e2e_wait_gone "probe picture" || e2e_fail "the key did not end the picture"
+e2e_wait_still || e2e_fail "the text screen does not settle after the picture"
 e2e_screen >"$E2E_DIR/text.after"
 # The list of keys has grown by the 'g'; everything else is as it was.
 diff <(grep -v '^keys:' "$E2E_DIR/text.before") <(grep -v '^keys:' "$E2E_DIR/text.after") >&2 ||
@@ -59,7 +61,7 @@ e2e_run "$probe"
 e2e_wait_for "term probe ►◄" || e2e_fail "probe did not start again"
 kill -TERM "$(e2e_program_pid)"
 e2e_wait_for "term probe ended (3)" || e2e_fail "SIGTERM did not end the probe in order"
-e2e_wait_for_prompt
+e2e_wait_for_prompt || e2e_fail "no prompt after SIGTERM"
 e2e_expect_terminal_restored
 
 # Stop and continue: the shell gets a normal terminal, and the probe comes back whole.
@@ -68,7 +70,7 @@ e2e_run "$probe"
 e2e_wait_for "term probe ►◄" || e2e_fail "probe did not start a third time"
 kill -TSTP "$(e2e_program_pid)"
 e2e_wait_for "Stopped" || e2e_fail "the probe did not stop"
-e2e_wait_for_prompt
+e2e_wait_for_prompt || e2e_fail "no prompt after the stop"
 e2e_expect_terminal_restored
 e2e_run "fg"
 e2e_wait_for "term probe ►◄" || e2e_fail "no redraw after continuing"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../support/screen_text.h"
 #include "../support/toolkit_reset.h"
 #include "../support/watching_host.h"
 #include "pc/machine.h"
@@ -38,9 +39,7 @@ class DialogTest : public ::testing::Test {
     loadCurrentPlace();
   }
   std::string cells(int r, int from, int count) {
-    std::string s;
-    for (int c = from; c < from + count; ++c) s += static_cast<char>(machine.text.at(r, c).ch);
-    return s;
+    return testing_support::rowOf(machine.text, r, from, from + count - 1);
   }
   bool screenShows(const std::string& text) {
     for (int r = 0; r < 25; ++r)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/screen_text.h"
+#include "../support/toolkit_reset.h"
 #include "pc/machine.h"
 #include "pc/scripted_host.h"
 #include "print/printer_state.h"
@@ -16,6 +18,8 @@
 #include "textui/window_stack.h"
 
 namespace {
+
+using testing_support::rowOf;
 
 using pc::scan::kDown;
 using pc::scan::kLeft;
@@ -85,21 +89,11 @@ class PrinterDialog : public ::testing::Test {
     print::printerState() = savedPrinter;
     shell::appState() = savedApp;
   }
-  void reset() {
-    textui::resetScreenState();
-    textui::resetInputState();
-    textui::resetWindowStack();
-    textui::resetMenus();
-  }
+  void reset() { testing_support::resetToolkit(); }
   void run() {
     print::choosePrinterAndPort();
     EXPECT_EQ(textui::openWindowCount(), 0);
     EXPECT_TRUE(machine.text.cells() == before.cells()) << "the screen comes back as it was";
-  }
-  static std::string row(const pc::TextMemory& t, int r, int from, int to) {
-    std::string s;
-    for (int c = from; c <= to; ++c) s += static_cast<char>(t.at(r, c).ch);
-    return s;
   }
 
   SnapshotHost host;
@@ -119,24 +113,24 @@ TEST_F(PrinterDialog, ModelThenDateFile) {
   ASSERT_EQ(host.shots.size(), 2u);
   const pc::TextMemory& models = host.shots[0];
   // Page 0 at column 0: 22 names of 29 columns inside the frame, title and footer centred.
-  EXPECT_EQ(row(models, 0, 0, 30), "\xDA\xB4 'Enter' Keeps 'ESC' Exits \xC3\xBF");
-  EXPECT_EQ(row(models, 1, 1, 29), " A. AMT Office Printer       ");
-  EXPECT_EQ(row(models, 22, 1, 29), " V. C. Itoh Prowriter II     ");
-  EXPECT_EQ(row(models, 23, 10, 19), " \x1B More \x1A ");
+  EXPECT_EQ(rowOf(models, 0, 0, 30), "\xDA\xB4 'Enter' Keeps 'ESC' Exits \xC3\xBF");
+  EXPECT_EQ(rowOf(models, 1, 1, 29), " A. AMT Office Printer       ");
+  EXPECT_EQ(rowOf(models, 22, 1, 29), " V. C. Itoh Prowriter II     ");
+  EXPECT_EQ(rowOf(models, 23, 10, 19), " \x1B More \x1A ");
   EXPECT_EQ(models.at(23, 11).attr, 0x6F) << "nothing before page 0";
   EXPECT_EQ(models.at(23, 18).attr, 0xEE) << "more pages to the right";
   EXPECT_EQ(models.at(1, 2).attr, 0x4E) << "first item highlighted";
 
   const pc::TextMemory& ports = host.shots[1];
   // Twenty columns inside, the narrowest a list is.
-  EXPECT_EQ(row(ports, 4, 23, 44),
+  EXPECT_EQ(rowOf(ports, 4, 23, 44),
             "\xDA\xC4\xC4\xC4\xC4\xB4"
             "Connect to\xC3\xC4\xC4\xC4\xC4\xBF");
-  EXPECT_EQ(row(ports, 5, 24, 33), " A. LPT1  ");
-  EXPECT_EQ(row(ports, 8, 23, 44), "\xC3" + std::string(20, '\xC4') + "\xB4") << "a divider";
-  EXPECT_EQ(row(ports, 9, 24, 33), " E. COM1  ");
-  EXPECT_EQ(row(ports, 14, 24, 38), " J. F0316.DAT  ");
-  EXPECT_NE(row(ports, 15, 23, 44)
+  EXPECT_EQ(rowOf(ports, 5, 24, 33), " A. LPT1  ");
+  EXPECT_EQ(rowOf(ports, 8, 23, 44), "\xC3" + std::string(20, '\xC4') + "\xB4") << "a divider";
+  EXPECT_EQ(rowOf(ports, 9, 24, 33), " E. COM1  ");
+  EXPECT_EQ(rowOf(ports, 14, 24, 38), " J. F0316.DAT  ");
+  EXPECT_NE(rowOf(ports, 15, 23, 44)
                 .find("\xB4"
                       "ESC Aborts\xC3"),
             std::string::npos);
@@ -150,13 +144,13 @@ TEST_F(PrinterDialog, LastPageHoldsFourteenNamesAndPagesNoFurther) {
   EXPECT_EQ(print::printerState().portName, "LPT1");
   ASSERT_EQ(host.shots.size(), 1u);
   const pc::TextMemory& t = host.shots[0];
-  EXPECT_EQ(row(t, 1, 46, 74), " A. TI 850                   ");
-  EXPECT_EQ(row(t, 14, 46, 74), " N. Toshiba PageLaser 12     ");
+  EXPECT_EQ(rowOf(t, 1, 46, 74), " A. TI 850                   ");
+  EXPECT_EQ(rowOf(t, 14, 46, 74), " N. Toshiba PageLaser 12     ");
   EXPECT_EQ(t.at(15, 45).ch, 0xC0) << "bottom frame on row 15";
   EXPECT_EQ(t.at(15, 56).attr, 0xEE);
   EXPECT_EQ(t.at(15, 63).attr, 0x6F) << "no page after the last";
   // The pages below stay on the screen, each nine columns to the left.
-  EXPECT_EQ(row(t, 1, 37, 45), " A. Okid\xB3") << "page 4 shows at column 36";
+  EXPECT_EQ(rowOf(t, 1, 37, 45), " A. Okid\xB3") << "page 4 shows at column 36";
   EXPECT_EQ(t.at(1, 38).attr, 0x70) << "its highlight was taken off when page 5 opened";
 }
 
@@ -173,7 +167,7 @@ TEST_F(PrinterDialog, EscapeInThePortListKeepsTheEarlierChoice) {
   EXPECT_EQ(print::printerState().printerIndex, 5);
   EXPECT_EQ(print::printerState().portName, "COM2");
   ASSERT_EQ(host.shots.size(), 1u);
-  EXPECT_EQ(row(host.shots[0], 1, 1, 4), " A. ") << "back in the model list";
+  EXPECT_EQ(rowOf(host.shots[0], 1, 1, 4), " A. ") << "back in the model list";
   EXPECT_EQ(host.shots[0].at(5, 40).ch, 'a' + (5 + 40) % 26) << "the port list is gone";
 }
 

@@ -1,33 +1,16 @@
 #include <gtest/gtest.h>
-#include <png.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "../support/png_reader.h"
 #include "print_support.h"
 
 namespace {
 
 class SixelPrint : public printtest::ScratchDirTest {};
-
-struct Gray {
-  int width = 0, height = 0;
-  std::vector<uint8_t> pixels;
-};
-
-bool readGray(const std::string& path, Gray& out) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_GRAY;
-  out.width = static_cast<int>(image.width);
-  out.height = static_cast<int>(image.height);
-  out.pixels.resize(PNG_IMAGE_SIZE(image));
-  return png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr) != 0;
-}
 
 // The DEC rows' stream, decoded by an independent sixel decoder, shows the turned screen:
 // 96 bands of six dots, one below the other.
@@ -39,8 +22,8 @@ TEST_F(SixelPrint, DecodedStreamShowsTheScreen) {
   printtest::printAsChart(33, fb, engine);
   ASSERT_EQ(engine.engineError(), 0);
   ASSERT_EQ(std::system("sixel2png -i F0316.DAT -o page.png >/dev/null 2>&1"), 0);
-  Gray png;
-  ASSERT_TRUE(readGray("page.png", png));
+  testing_support::PngImage png;
+  ASSERT_TRUE(testing_support::readPng("page.png", PNG_FORMAT_GRAY, png));
   // 144 x 72 dpi: 864 dots across, 576 down. P1 asks for pixels twice as high as wide, which
   // a decoder may or may not carry out.
   ASSERT_EQ(png.width, 864);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../support/screen_text.h"
 #include "pc/machine.h"
 #include "pc/scripted_host.h"
 #include "print/printer_state.h"
@@ -32,10 +33,7 @@ class MainScreenTest : public ::testing::Test {
     print::printerState() = print::PrinterState{};
   }
   std::string textAt(int row, int col, std::size_t length) {
-    std::string s;
-    for (std::size_t i = 0; i < length; ++i)
-      s += static_cast<char>(machine.text.at(row, col + static_cast<int>(i)).ch);
-    return s;
+    return testing_support::rowOf(machine.text, row, col, col + static_cast<int>(length) - 1);
   }
   void expectBox(int row, const std::string& text) {
     const int length = static_cast<int>(text.size());

@@ -100,8 +100,9 @@ TEST(TerminalSignals, StopRestoresAndContinueEntersAgain) {
   Pty pty;
   const pid_t child = fork();
   if (child == 0) {
-    // A process group of its own whose parent is in the same session is never orphaned, so
-    // the stop signal stops it however the tests were started (an orphaned group ignores it).
+    // A process group of its own, with the parent outside it: such a group is never orphaned.
+    // The kernel discards a stop signal in an orphaned group, as the test's own group is when
+    // it runs detached from a shell (setsid, some CI runners).
     setpgid(0, 0);
     term::Terminal t(pty.slave, pty.slave);
     term::TerminalHost host(t, {});

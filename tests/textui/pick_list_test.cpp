@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/screen_text.h"
 #include "pc/machine.h"
 #include "pc/scripted_host.h"
 #include "textui/input.h"
@@ -25,11 +26,7 @@ class PickListTest : public ::testing::Test {
   void TearDown() override { reset(); }
   void reset() { testing_support::resetToolkit(); }
   pc::TextMemory& text() { return machine.text; }
-  std::string row(int r, int from, int to) {
-    std::string s;
-    for (int c = from; c <= to; ++c) s += static_cast<char>(text().at(r, c).ch);
-    return s;
-  }
+  std::string row(int r, int from, int to) { return testing_support::rowOf(text(), r, from, to); }
   // The attribute of item i of a framed list whose window starts at (top, left).
   uint16_t itemAttr(int top, int left, int i) { return text().at(top + 1 + i, left + 2).attr; }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../support/screen_text.h"
 #include "pc/machine.h"
 #include "pc/scripted_host.h"
 
@@ -14,11 +15,7 @@ class ScreenTest : public ::testing::Test {
   void SetUp() override { textui::resetScreenState(); }
   void TearDown() override { textui::resetScreenState(); }
   pc::TextMemory& text() { return machine.text; }
-  std::string row(int r, int from, int to) {
-    std::string s;
-    for (int c = from; c <= to; ++c) s += static_cast<char>(text().at(r, c).ch);
-    return s;
-  }
+  std::string row(int r, int from, int to) { return testing_support::rowOf(text(), r, from, to); }
   pc::ScriptedHost host;
   pc::Machine machine{&host};
   pc::MachineScope scope{machine};

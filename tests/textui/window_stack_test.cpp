@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../support/screen_text.h"
 #include "pc/machine.h"
 #include "pc/scripted_host.h"
 
@@ -22,11 +23,7 @@ class WindowStackTest : public ::testing::Test {
   void TearDown() override { reset(); }
   void reset() { testing_support::resetToolkit(); }
   pc::TextMemory& text() { return machine.text; }
-  std::string row(int r, int from, int to) {
-    std::string s;
-    for (int c = from; c <= to; ++c) s += static_cast<char>(text().at(r, c).ch);
-    return s;
-  }
+  std::string row(int r, int from, int to) { return testing_support::rowOf(text(), r, from, to); }
   // A background in which every cell differs from its neighbours, so a misplaced copy shows.
   void paintBackground() {
     for (int r = 0; r < pc::kScreenRows; ++r)

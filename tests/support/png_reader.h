@@ -1,33 +1,36 @@
 #pragma once
-// Reading a PNG back into RGB for the tests.
+// Reading a PNG file back for the tests: its pixels in the layout a test asks for, and the
+// palette indices themselves when the file is indexed.
 
 #include <png.h>
 
+#include <csetjmp>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-namespace displaytest {
+namespace testing_support {
 
-struct RgbImage {
+struct PngImage {
   int width = 0;
   int height = 0;
-  std::vector<unsigned char> rgb;  // three bytes a pixel
-  // The palette of an indexed file and its indices, when it is one.
-  std::vector<png_color> palette;
-  std::vector<unsigned char> indices;
+  std::vector<unsigned char> pixels;   // in the format asked for (PNG_FORMAT_RGB, _GRAY ...)
+  std::vector<unsigned char> indices;  // one byte a pixel, only for an 8-bit indexed file
 };
 
-inline bool readPng(const std::string& path, RgbImage& out) {
+inline bool readPng(const std::string& path, png_uint_32 format, PngImage& out) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
+  image.format = format;
   out.width = static_cast<int>(image.width);
   out.height = static_cast<int>(image.height);
-  out.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) return false;
-  // The indices, read the long way, when the file is indexed.
+  out.pixels.resize(PNG_IMAGE_SIZE(image));
+  out.indices.clear();
+  // The simplified reader frees the image however it ends.
+  if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) return false;
+
+  // The simplified reader only gives colours: the indices are read the long way.
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return false;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -41,18 +44,13 @@ inline bool readPng(const std::string& path, RgbImage& out) {
   png_read_info(png, info);
   if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE &&
       png_get_bit_depth(png, info) == 8) {
-    png_colorp colors = nullptr;
-    int count = 0;
-    png_get_PLTE(png, info, &colors, &count);
-    out.palette.assign(colors, colors + count);
     out.indices.resize(static_cast<std::size_t>(out.width * out.height));
-    for (int y = 0; y < out.height; ++y) {
+    for (int y = 0; y < out.height; ++y)
       png_read_row(png, out.indices.data() + static_cast<std::size_t>(y * out.width), nullptr);
-    }
   }
   png_destroy_read_struct(&png, &info, nullptr);
   std::fclose(f);
   return true;
 }
 
-}  // namespace displaytest
+}  // namespace testing_support
