@@ -62,7 +62,8 @@ bool MouseDriver::deliverOne() {
   if (pending_.empty()) return false;
   const Report r = pending_.front();
   pending_.pop_front();
-  // Mickeys = pixels * ratio / 8 (or pixels, on the graphics screen); the counters move even where the pointer is clamped.
+  // Mickeys = pixels * ratio / 8 (or pixels, on the graphics screen); the counters move even where
+  // the pointer is clamped.
   eighthsX_ += static_cast<long>(r.dx) * (r.imagePixels ? 8 : ratioX_);
   eighthsY_ += static_cast<long>(r.dy) * (r.imagePixels ? 8 : ratioY_);
   x_ = std::clamp(x_ + r.dx, minX_, maxX_);

@@ -70,8 +70,7 @@ TEST_F(ProgramTest, GraphicsFailureEndsTheProgramAfterTheScreenIsBack) {
   const shell::ProgramOutcome outcome = shell::runProgram(dir);
   gfx::resetLibrary();
   EXPECT_EQ(outcome.exitStatus, 1);
-  EXPECT_EQ(outcome.message,
-            " Graphics System Error: Device driver file not found (HERC.FCD)\n");
+  EXPECT_EQ(outcome.message, " Graphics System Error: Device driver file not found (HERC.FCD)\n");
   EXPECT_EQ(machine.text.cells(), before);
   EXPECT_FALSE(gfx::graphicsActive());
 }
