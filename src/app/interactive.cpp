@@ -3,8 +3,6 @@
 #include <string>
 
 #include "app/commands.h"
-#include "display/frame_view.h"
-#include "gfx/graphics.h"
 #include "pc/machine.h"
 #include "shell/program.h"
 #include "term/session.h"
@@ -27,10 +25,7 @@ void applyVideoMode(pc::Machine& machine) {
 int runInteractive() {
   shell::ProgramOutcome outcome;
   try {
-    term::SessionOptions options;
-    options.framebuffer = [] { return gfx::activeFramebuffer(); };
-    options.makeView = [](display::Protocol p) { return display::makeFrameView(p); };
-    term::Session session(std::move(options));
+    term::Session session(term::SessionOptions::showingGraphicsScreen());
     pc::Machine machine(&session.host());
     session.attach(machine);
     applyVideoMode(machine);

@@ -37,6 +37,9 @@ struct SessionOptions {
   // left empty, the graphics screen is never shown.
   std::function<const gfx::Framebuffer*()> framebuffer;
   std::function<std::unique_ptr<display::FrameView>(display::Protocol)> makeView;
+
+  // The graphics library's screen shown through the display's viewers.
+  static SessionOptions showingGraphicsScreen();
 };
 
 class Session {

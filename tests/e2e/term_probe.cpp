@@ -39,10 +39,7 @@ void showPicture(pc::Machine& machine) {
 }  // namespace
 
 int main() {
-  term::SessionOptions options;
-  options.framebuffer = [] { return gfx::activeFramebuffer(); };
-  options.makeView = [](display::Protocol p) { return display::makeFrameView(p); };
-  term::Session session(std::move(options));
+  term::Session session(term::SessionOptions::showingGraphicsScreen());
   pc::Machine machine(&session.host());
   session.attach(machine);
   pc::MachineScope scope(machine);
