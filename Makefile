@@ -4,10 +4,14 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The sanitizer tree is built with Clang and the others with GCC, so every `make test` shows
+# that both compilers build the tree without a warning.
+ASAN_CXX ?= clang++-14
 
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := build-essential cmake pkg-config libgtest-dev libgmock-dev googletest \
-            libbenchmark-dev libpng-dev zlib1g-dev tmux libsixel-bin clang-format
+            libbenchmark-dev libpng-dev zlib1g-dev tmux libsixel-bin clang-format \
+            clang-14 libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test unit asan e2e bench format clean
@@ -35,8 +39,15 @@ run: build
 unit: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 
+# A tree set up with another compiler is set up afresh: CMake would drop the other options
+# when it resets the cache itself.
 asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFINNOWCAST_SANITIZE=ON -DFINNOWCAST_E2E=OFF
+	@if [ -f $(ASAN_BUILD)/CMakeCache.txt ] && ! grep -qx \
+	    "CMAKE_CXX_COMPILER:[A-Z]*=$$(command -v $(ASAN_CXX))" $(ASAN_BUILD)/CMakeCache.txt; then \
+	  echo "$(ASAN_BUILD) was set up with another compiler: starting it afresh"; rm -rf $(ASAN_BUILD); \
+	fi
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_CXX_COMPILER=$(ASAN_CXX) -DCMAKE_BUILD_TYPE=Debug \
+	  -DFINNOWCAST_SANITIZE=ON -DFINNOWCAST_E2E=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
