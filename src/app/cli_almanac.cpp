@@ -2,7 +2,7 @@
 
 #include "app/commands.h"
 #include "astro/almanac.h"
-#include "astro/almanac_cli.h"
+#include "app/almanac_cli.h"
 #include "astro/chart_time_base.h"
 #include "places/place_lookup.h"
 #include "shell/app_state.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "astro/almanac_cli.h"
+#include "app/almanac_cli.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "astro/almanac_cli.h"
+#include "app/almanac_cli.h"
 
 #include <charconv>
 #include <cstdio>
