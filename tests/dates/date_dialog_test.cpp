@@ -8,9 +8,9 @@
 
 #include "../support/watching_host.h"
 #include "pc/machine.h"
-#include "pc/scripted_host.h"
-#include "shell/app_state.h"
 #include "shell/main_screen.h"
+#include "state/app_state.h"
+#include "support/scripted_host.h"
 #include "textui/input.h"
 #include "textui/pick_list.h"
 #include "textui/window_stack.h"
@@ -31,20 +31,21 @@ class DateDialogTest : public ::testing::Test {
     host.emptyPollLimit = 5;
     // As the main menu leaves them.
     textui::menuColors(0x70, 0x6E, 0x4E);
+    app().redrawStatusLines = shell::drawStatusLines;  // as the shell hands it down
     shell::drawMainFrame();
     shell::drawStatusLines();
   }
   void TearDown() override { reset(); }
   void reset() {
     testing_support::resetToolkit();
-    shell::appState() = shell::AppState{};
+    state::appState() = state::AppState{};
   }
   void setDate(int month, int day) {
     app().month = static_cast<int16_t>(month);
     app().day = static_cast<int16_t>(day);
     dates::computeFirstWeekday();
   }
-  shell::AppState& app() { return shell::appState(); }
+  state::AppState& app() { return state::appState(); }
 
   WatchingHost host;
   pc::Machine machine{&host};

@@ -12,7 +12,8 @@
 #include "pc/machine.h"
 #include "places/current_place.h"
 #include "places/special_places.h"
-#include "shell/app_state.h"
+#include "shell/main_screen.h"
+#include "state/app_state.h"
 #include "textui/pick_list.h"
 #include "textui/window_stack.h"
 
@@ -22,17 +23,18 @@ class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset();
+    state::appState().redrawStatusLines = shell::drawStatusLines;  // as the shell hands it down
     textui::menuColors(0x70, 0x6E, 0x4E);
     host.emptyPollLimit = 3;
   }
   void TearDown() override { reset(); }
   void reset() {
     testing_support::resetToolkit();
-    shell::appState() = shell::AppState{};
+    state::appState() = state::AppState{};
     specialPlaces().clear();
   }
   void select(int region, int area, int place) {
-    shell::AppState& s = shell::appState();
+    state::AppState& s = state::appState();
     s.regionIndex = static_cast<int16_t>(region);
     s.areaIndex = static_cast<int16_t>(area);
     s.placeIndex = static_cast<int16_t>(place);

@@ -8,8 +8,8 @@
 
 #include "../support/watching_host.h"
 #include "pc/machine.h"
-#include "shell/app_state.h"
 #include "shell/main_screen.h"
+#include "state/app_state.h"
 #include "textui/input.h"
 #include "textui/pick_list.h"
 #include "textui/window_stack.h"
@@ -28,6 +28,7 @@ class MainMenuTest : public ::testing::Test {
   void SetUp() override {
     reset();
     host.emptyPollLimit = 5;
+    state::appState().redrawStatusLines = shell::drawStatusLines;  // as start-up hands it down
     shell::drawMainFrame();
     shell::drawStatusLines();
     shell::drawPrinterLine();
@@ -40,7 +41,7 @@ class MainMenuTest : public ::testing::Test {
   }
   void reset() {
     testing_support::resetToolkit();
-    shell::appState() = shell::AppState{};
+    state::appState() = state::AppState{};
   }
   // The highlighted main-menu entry on a screen, -1 for none.
   static int highlightOn(const pc::TextMemory::Cells& cells) {
@@ -127,7 +128,7 @@ TEST_F(MainMenuTest, ADateChosenInTheDialogShowsInTheStatusBox) {
   host.keys("b").extended(77).key(kEnter).key(kEscape);
   shell::runMainMenu();
   EXPECT_NE(rowOf(host.seen.back(), 2, 1, 78).find("January 2, 1994"), std::string::npos);
-  EXPECT_EQ(shell::appState().day, 2);
+  EXPECT_EQ(state::appState().day, 2);
   EXPECT_EQ(highlightAtLastKey(), 2);
 }
 

@@ -11,9 +11,9 @@
 
 #include "gfx/graphics.h"
 #include "pc/machine.h"
-#include "pc/scripted_host.h"
-#include "shell/app_state.h"
 #include "shell/profile_file.h"
+#include "state/app_state.h"
+#include "support/scripted_host.h"
 #include "textui/input.h"
 #include "textui/screen.h"
 
@@ -26,7 +26,7 @@ class ProgramTest : public ::testing::Test {
   void SetUp() override {
     textui::resetScreenState();
     textui::resetInputState();
-    shell::appState() = shell::AppState{};
+    state::appState() = state::AppState{};
     char pattern[] = "/tmp/finnowcast-program-XXXXXX";
     dir = mkdtemp(pattern);
     // The user's screen before the program starts.
