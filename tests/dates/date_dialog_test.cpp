@@ -1,5 +1,5 @@
 #include "dates/date_dialog.h"
-#include "../support/toolkit_reset.h"
+#include "support/program_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +31,8 @@ class DateDialogTest : public ::testing::Test {
     host.emptyPollLimit = 5;
     // As the main menu leaves them.
     textui::menuColors(0x70, 0x6E, 0x4E);
-    app().redrawStatusLines = shell::drawStatusLines;  // as the shell hands it down
     shell::drawMainFrame();
     shell::drawStatusLines();
-  }
-  void TearDown() override { reset(); }
-  void reset() {
-    testing_support::resetToolkit();
-    state::appState() = state::AppState{};
   }
   void setDate(int month, int day) {
     app().month = static_cast<int16_t>(month);
@@ -46,7 +40,12 @@ class DateDialogTest : public ::testing::Test {
     dates::computeFirstWeekday();
   }
   state::AppState& app() { return state::appState(); }
+  void reset() {
+    testing_support::resetProgramState();
+    app().redrawStatusLines = shell::drawStatusLines;  // as the shell hands it down
+  }
 
+  testing_support::ProgramStateReset programReset;
   WatchingHost host;
   pc::Machine machine{&host};
   pc::MachineScope scope{machine};

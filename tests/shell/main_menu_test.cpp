@@ -1,5 +1,5 @@
 #include "shell/main_menu.h"
-#include "../support/toolkit_reset.h"
+#include "support/program_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,6 @@ constexpr int kUp = 72;
 class MainMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset();
     host.emptyPollLimit = 5;
     state::appState().redrawStatusLines = shell::drawStatusLines;  // as start-up hands it down
     shell::drawMainFrame();
@@ -35,14 +34,7 @@ class MainMenuTest : public ::testing::Test {
     shell::openMainMenu();
     menuShown = machine.text.cells();
   }
-  void TearDown() override {
-    shell::closeMainMenu();
-    reset();
-  }
-  void reset() {
-    testing_support::resetToolkit();
-    state::appState() = state::AppState{};
-  }
+  void TearDown() override { shell::closeMainMenu(); }
   // The highlighted main-menu entry on a screen, -1 for none.
   static int highlightOn(const pc::TextMemory::Cells& cells) {
     int found = -1;
@@ -58,6 +50,7 @@ class MainMenuTest : public ::testing::Test {
     for (int i = 0; i < 3000; ++i) host.mouse(0);
   }
 
+  testing_support::ProgramStateReset programReset;
   WatchingHost host;
   pc::Machine machine{&host};
   pc::MachineScope scope{machine};

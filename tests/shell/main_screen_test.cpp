@@ -8,6 +8,7 @@
 #include "pc/machine.h"
 #include "print/printer_state.h"
 #include "state/app_state.h"
+#include "support/program_reset.h"
 #include "support/scripted_host.h"
 #include "textui/screen.h"
 
@@ -16,8 +17,6 @@ namespace {
 class MainScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    textui::resetScreenState();
-    state::appState() = state::AppState{};
     state::AppState& s = state::appState();
     s.placeName = "Quincy";
     s.areaName = "Adams";
@@ -27,10 +26,6 @@ class MainScreenTest : public ::testing::Test {
     s.month = 2;
     s.day = 16;
     print::printerState() = print::PrinterState{45, "LPT2"};
-  }
-  void TearDown() override {
-    state::appState() = state::AppState{};
-    print::printerState() = print::PrinterState{};
   }
   std::string textAt(int row, int col, std::size_t length) {
     return testing_support::rowOf(machine.text, row, col, col + static_cast<int>(length) - 1);
@@ -49,6 +44,7 @@ class MainScreenTest : public ::testing::Test {
     EXPECT_EQ(machine.text.at(row - 1, left).attr, 0x1E);
     EXPECT_EQ(machine.text.at(row, left - 1).attr, 0x1E);
   }
+  testing_support::ProgramStateReset programReset;
   pc::ScriptedHost host;
   pc::Machine machine{&host};
   pc::MachineScope scope{machine};
