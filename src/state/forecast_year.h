@@ -7,8 +7,8 @@
 
 namespace state {
 
-/// The build's forecast year. Only AppState's initial `year` reads it: every other part of the
-/// program takes the year from its inputs, so that the year can become a run-time setting.
+/// The build's forecast year. Only defaults read it (AppState's initial `year`, a ChartRequest's):
+/// everything else takes the year from its inputs, so that the year can become a setting.
 inline constexpr int FORECAST_YEAR = FORECAST_YEAR_VALUE;
 
 }  // namespace state
