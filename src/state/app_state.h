@@ -30,8 +30,8 @@ struct AppState {
   int16_t latitude = 0;      // degrees * 100 + minutes, north positive
   int16_t longitude = 0;     // degrees * 100 + minutes, west positive
   std::string placeName;
-  int16_t timeZone = 0;         // hours local standard time lags UTC
-  int year = FORECAST_YEAR;     // every date the program handles lies in this year
+  int16_t timeZone = 0;      // hours local standard time lags UTC
+  int year = FORECAST_YEAR;  // every date the program handles lies in this year
   /// Redraws the main screen's status lines; set by the shell at start-up, called by the
   /// dialogs that change the place or the date. Empty: nothing is redrawn.
   std::function<void()> redrawStatusLines;
