@@ -7,8 +7,8 @@
 #include "app/command_inputs.h"
 #include "app/commands.h"
 #include "astro/almanac.h"
-#include "astro/chart_time_base.h"
-#include "shell/app_state.h"
+#include "chart/chart_time_base.h"
+#include "state/app_state.h"
 
 namespace app {
 
@@ -43,20 +43,21 @@ int runAlmanac(const OptionValues& values) {
     std::fputs(usage(command).c_str(), stdout);
     return 0;
   }
-  const int year = shell::FORECAST_YEAR;
+  const int year = state::appState().year;
   const DateInput date = commandDate(values, year);
   if (!date.date) return commandError(command.name, date.error);
   const PlaceInput place = commandPlace(values);
   if (!place.place) return commandError(command.name, place.error);
 
-  selectPlaceAndDate(*place.place, *date.date);
-  astro::computeAlmanac(astro::chartTimeBase(date.date->month0, date.date->day).chartStart);
-  const AlmanacQuery query{place.place->latitude, place.place->longitude,
-                           place.place->timeZone, year,
-                           date.date->month0,     date.date->day};
-  const std::string text =
-      values.has("--json") ? formatAlmanacJson(query, astro::dayEvents(), astro::daySearchFlags())
-                           : formatAlmanacTable(query, astro::dayEvents(), astro::daySearchFlags());
+  const places::Place& p = *place.place;
+  const MonthDay d = *date.date;
+  const astro::Almanac almanac =
+      astro::computeAlmanac(astro::Observer{p.latitude, p.longitude, p.timeZone}, year, d.month0,
+                            d.day, chart::chartTimeBase(year, d.month0, d.day).chartStart);
+  const AlmanacQuery query{p.latitude, p.longitude, p.timeZone, year, d.month0, d.day};
+  const std::string text = values.has("--json")
+                               ? formatAlmanacJson(query, almanac.days, almanac.flags)
+                               : formatAlmanacTable(query, almanac.days, almanac.flags);
   std::fputs(text.c_str(), stdout);
   return 0;
 }

@@ -9,7 +9,7 @@
 #include "chart/chart_entry.h"
 #include "display/png_file.h"
 #include "pc/machine.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace app {
 
@@ -47,11 +47,12 @@ const Command& chartCommand() {
 
 int runChart(const OptionValues& values) {
   const Command& command = chartCommand();
-  const DateInput date = commandDate(values, shell::FORECAST_YEAR);
+  const int year = state::appState().year;
+  const DateInput date = commandDate(values, year);
   if (!date.date) return commandError(command.name, date.error);
   const PlaceInput place = commandPlace(values, kDefaultZone);
   if (!place.place) return commandError(command.name, place.error);
-  selectPlaceAndDate(*place.place, *date.date);
+  selectPlaceAndDate(*place.place, year, *date.date);
 
   const std::string adapter = values.has("--adapter") ? values.at("--adapter").text : "vga";
   const std::string& png = values.at("--png").text;

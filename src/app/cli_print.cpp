@@ -13,7 +13,7 @@
 #include "pc/port_device.h"
 #include "print/print_chart.h"
 #include "print/printer_models.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace app {
 
@@ -42,11 +42,12 @@ const Command& printCommand() {
 
 int runPrint(const OptionValues& values) {
   const Command& command = printCommand();
-  const DateInput date = commandDate(values, shell::FORECAST_YEAR);
+  const int year = state::appState().year;
+  const DateInput date = commandDate(values, year);
   if (!date.date) return commandError(command.name, date.error);
   const PlaceInput place = commandPlace(values);
   if (!place.place) return commandError(command.name, place.error);
-  selectPlaceAndDate(*place.place, *date.date);
+  selectPlaceAndDate(*place.place, year, *date.date);
 
   const std::string adapter = values.has("--adapter") ? values.at("--adapter").text : "vga";
   const std::string& output = values.at("--output").text;

@@ -1,18 +1,12 @@
 #include "app/command_inputs.h"
 
 #include "places/place_lookup.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
+#include "state/calendar.h"
 
 namespace app {
 
 namespace {
-
-// Days in month0 of the year.
-int monthLength(int year, int month0) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month0 == 1 && shell::isLeapYear(year)) return 29;
-  return kDays[month0];
-}
 
 // Every value below was range-checked by the parser against a row that fits 16 bits.
 int16_t narrow(int value) {
@@ -55,21 +49,22 @@ PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZo
 DateInput commandDate(const OptionValues& values, int year) {
   if (!values.has("--date")) return {std::nullopt, "--date: missing (MM-DD)"};
   const OptionValue& value = values.at("--date");
-  if (value.date.day > monthLength(year, value.date.month0)) {
+  if (value.date.day > state::monthLength(year, value.date.month0)) {
     return {std::nullopt,
             "--date: expected a day of " + std::to_string(year) + " (got \"" + value.text + "\")"};
   }
   return {value.date, {}};
 }
 
-void selectPlaceAndDate(const places::Place& place, MonthDay date) {
-  shell::AppState& state = shell::appState();
-  state.latitude = place.latitude;
-  state.longitude = place.longitude;
-  state.timeZone = place.timeZone;
-  state.placeName = place.name;
-  state.month = narrow(date.month0);
-  state.day = narrow(date.day);
+void selectPlaceAndDate(const places::Place& place, int year, MonthDay date) {
+  state::AppState& selection = state::appState();
+  selection.latitude = place.latitude;
+  selection.longitude = place.longitude;
+  selection.timeZone = place.timeZone;
+  selection.placeName = place.name;
+  selection.month = narrow(date.month0);
+  selection.day = narrow(date.day);
+  selection.year = year;
 }
 
 }  // namespace app

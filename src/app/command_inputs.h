@@ -32,8 +32,8 @@ struct DateInput {
 /// "--date" (which the command's table marks mandatory) as a day of the year.
 DateInput commandDate(const OptionValues& values, int year);
 
-/// Makes the place and the date the program-wide selection, as the menu's dialogs would, for
-/// the commands that draw the chart.
-void selectPlaceAndDate(const places::Place& place, MonthDay date);
+/// Makes the place and the date (of the year) the program-wide selection, as the menu's dialogs
+/// would, for the commands that draw the chart.
+void selectPlaceAndDate(const places::Place& place, int year, MonthDay date);
 
 }  // namespace app
