@@ -42,11 +42,12 @@ unit: build
 # A tree set up with another compiler is set up afresh: CMake would drop the other options
 # when it resets the cache itself.
 asan: deps
-	@if [ -f $(ASAN_BUILD)/CMakeCache.txt ] && ! grep -qx \
-	    "CMAKE_CXX_COMPILER:[A-Z]*=$$(command -v $(ASAN_CXX))" $(ASAN_BUILD)/CMakeCache.txt; then \
+	@cxx=$$(command -v $(ASAN_CXX)) || { echo "$(ASAN_CXX) is not installed"; exit 1; }; \
+	if [ -f $(ASAN_BUILD)/CMakeCache.txt ] && \
+	    ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$$cxx" $(ASAN_BUILD)/CMakeCache.txt; then \
 	  echo "$(ASAN_BUILD) was set up with another compiler: starting it afresh"; rm -rf $(ASAN_BUILD); \
-	fi
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_CXX_COMPILER=$(ASAN_CXX) -DCMAKE_BUILD_TYPE=Debug \
+	fi; \
+	set -x; cmake -S . -B $(ASAN_BUILD) -DCMAKE_CXX_COMPILER=$$cxx -DCMAKE_BUILD_TYPE=Debug \
 	  -DFINNOWCAST_SANITIZE=ON -DFINNOWCAST_E2E=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
