@@ -60,7 +60,7 @@ bool writePng(const gfx::Framebuffer& fb, const std::string& path) {
   for (std::size_t i = 0; i < data.size(); ++i) data[i] = fb.pixels[i] & 15;
   std::vector<png_bytep> rows(static_cast<std::size_t>(fb.height));
   for (int y = 0; y < fb.height; ++y) {
-    rows[static_cast<std::size_t>(y)] = data.data() + static_cast<std::size_t>(y) * fb.width;
+    rows[static_cast<std::size_t>(y)] = data.data() + static_cast<std::size_t>(y * fb.width);
   }
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;

@@ -287,8 +287,9 @@ TEST(Blocks, EachCellShowsTwoPixelRowsAndTheBottomRowCarriesText) {
   const auto grid = readBlocks(out, 4, 3);
   for (int y = 0; y < 2; ++y) {
     for (int x = 0; x < 4; ++x) {
-      EXPECT_EQ(grid[y][x].top, fb.get(x, 2 * y)) << x << "," << y;
-      EXPECT_EQ(grid[y][x].bottom, fb.get(x, 2 * y + 1)) << x << "," << y;
+      const auto& cell = grid[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+      EXPECT_EQ(cell.top, fb.get(x, 2 * y)) << x << "," << y;
+      EXPECT_EQ(cell.bottom, fb.get(x, 2 * y + 1)) << x << "," << y;
     }
   }
   EXPECT_EQ(grid[2][0].text, "7");
@@ -312,8 +313,9 @@ TEST(Resample, ThinLinesSurviveReductionAndScaleOneIsTheScreen) {
   one.pixels.assign(64 * 48, 0);
   for (int y = 0; y < 48; ++y) one.pixels[static_cast<std::size_t>(y * 64 + 37)] = 12;
   const std::vector<uint8_t> small = display::resample(one, 8, 6);
-  for (int y = 0; y < 6; ++y) {
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(small[y * 8 + x], x == 4 ? 12 : 0) << x << "," << y;
+  for (std::size_t y = 0; y < 6; ++y) {
+    for (std::size_t x = 0; x < 8; ++x)
+      EXPECT_EQ(small[y * 8 + x], x == 4 ? 12 : 0) << x << "," << y;
   }
   const std::vector<uint8_t> big = display::resample(one, 128, 96);
   EXPECT_EQ(big[10 * 128 + 74], 12);
