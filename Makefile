@@ -6,6 +6,11 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-package
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A build directory that make run (or install, package) creates: optimised as the tests' build
+# (-O2) but without debug information, and with the common headers precompiled, so that the
+# first screen comes soon.
+RUN_CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+                   -DFINNOWCAST_PCH=ON
 # Where `make install` puts the program; DESTDIR, when given, is put in front of it.
 PREFIX ?= /usr/local
 DESTDIR ?=
@@ -17,7 +22,7 @@ TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev googletest libbenchma
                  libsixel-bin clang-format clang libclang-rt-14-dev xvfb xterm xdotool x11-apps \
                  imagemagick groff lintian dpkg-dev file
 # The tests are built, and every warning is an error, only where the tests run.
-TEST_FLAGS := -DFINNOWCAST_TESTS=ON -DFINNOWCAST_WERROR=ON
+TEST_FLAGS := -DFINNOWCAST_TESTS=ON -DFINNOWCAST_WERROR=ON -DFINNOWCAST_PCH=OFF
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps test-deps build test-build run test unit asan e2e bench format install uninstall \
@@ -41,9 +46,10 @@ deps:
 test-deps:
 	$(call install_missing,$(TEST_PACKAGES))
 
-# The program alone. An existing build directory keeps its settings (tests on after make test).
+# The program alone. An existing build directory keeps its settings (after make test: the
+# tests' build, which then needs no new compiling).
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) $(RUN_CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS) --target finnowcast
 
 # The program, the tests and the tools beside them.
@@ -91,7 +97,7 @@ uninstall:
 
 # A Debian package of the program alone, built in a directory of its own.
 package: deps
-	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(PACKAGE_BUILD) $(RUN_CMAKE_FLAGS)
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target finnowcast
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 	@ls $(PACKAGE_BUILD)/*.deb
