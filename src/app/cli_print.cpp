@@ -39,7 +39,7 @@ const Command& printCommand() {
                        {"vga", "ega", "cga"}),
           flagOption("--list-models", "list the printer models with their numbers").standalone(),
       },
-      {}};
+      "--list-models needs no other option.\n"};
   return kCommand;
 }
 
