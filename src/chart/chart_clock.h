@@ -11,8 +11,12 @@ namespace chart {
 using astro::ChartTimeBase;
 using astro::chartTimeBase;
 
+/// The instant column x shows when column 1 shows chartStart.
+inline std::time_t columnInstant(std::time_t chartStart, int x) {
+  return chartStart + static_cast<std::time_t>(x - 1) * 360;
+}
 inline std::time_t columnInstant(const ChartTimeBase& base, int x) {
-  return base.chartStart + static_cast<std::time_t>(x - 1) * 360;
+  return columnInstant(base.chartStart, x);
 }
 
 }  // namespace chart

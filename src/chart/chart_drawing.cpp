@@ -308,6 +308,11 @@ ChartDrawing drawChart(ChartState& state, const ChartRequest& request) {
                        layout);
   }
   scan.finish();
+  if (!state.redrawOnly) {
+    state.peaks = scan.peaks();
+    state.chartStart = base.chartStart;
+    state.curveHeight = layout.curveHeight;
+  }
 
   drawLeftScale(layout, scale);
   if (state.speciesPanelHidden == 0)
