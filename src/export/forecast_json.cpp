@@ -78,6 +78,8 @@ void writeDayEvents(JsonWriter& w, const astro::DayEvents& d, const std::string&
 }
 
 void writeDayForecast(JsonWriter& w, const forecast::DayForecast& day) {
+  w.key("weekday");
+  w.value(kWeekdays[day.weekday % 7]);
   w.key("rating");
   w.beginObject();
   w.key("score");
@@ -140,8 +142,6 @@ std::string monthJson(const ReportPlace& place, int year, int month0,
   for (const forecast::MonthDay& m : month) {
     w.beginObject();
     writeDayEvents(w, m.days[1], isoDate(year, month0, m.dayOfMonth));
-    w.key("weekday");
-    w.value(kWeekdays[m.weekday % 7]);
     writeMoonPhase(w, m.days);
     w.key("best");
     w.value(m.best);

@@ -35,7 +35,7 @@ void writeHead(JsonWriter& w, std::string_view kind, const ReportPlace& place);
 /// One day of the almanac: its date, the four events in clock hours and as the chart's clock
 /// text, the moon's illumination and nearness.
 void writeDayEvents(JsonWriter& w, const astro::DayEvents& d, const std::string& date);
-/// "rating", "moonRun" and "events" of a day.
+/// "weekday", "rating", "moonRun" and "events" of a day.
 void writeDayForecast(JsonWriter& w, const forecast::DayForecast& day);
 
 /// periods --json: the chosen day's events and rating, with the almanac of the day.

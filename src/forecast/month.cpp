@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "forecast/moon_phase.h"
-#include "pc/clock.h"
 
 namespace forecast {
 
@@ -23,7 +22,6 @@ std::vector<MonthDay> forecastMonth(int daysInMonth, const ChartInputsOfDay& inp
     ForecastOfDay f = forecastOf(inputs(d));
     MonthDay m;
     m.dayOfMonth = d;
-    m.weekday = pc::localTime(f.day.dayStart).tm_wday;
     m.days = f.inputs.days;
     m.phase = chosenDayPhase(f.inputs.days);
     m.forecast = std::move(f.day);

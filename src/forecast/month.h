@@ -32,7 +32,6 @@ ForecastOfDay forecastOf(const ChartInputs& inputs);
 
 struct MonthDay {
   int dayOfMonth = 1;
-  int weekday = 0;  // 0 = Sunday, of the day's first column
   chart::ChartDays days{};
   std::string_view phase;  // of the chosen day
   DayForecast forecast;

@@ -81,6 +81,7 @@ DayForecast forecastDay(const ModelRun& run) {
   if (midnights < 2) day.endColumn = kStandardMidnight2;
   day.dayStart = chart::columnInstant(run.chartStart, day.firstColumn);
   day.dayEnd = chart::columnInstant(run.chartStart, day.endColumn);
+  day.weekday = pc::localTime(day.dayStart).tm_wday;
 
   for (const chart::PeakRecord& peak : run.peaks) {
     if (peak.column < day.firstColumn || peak.column >= day.endColumn) continue;

@@ -45,6 +45,7 @@ struct DayForecast {
   int endColumn = 0;
   std::time_t dayStart = 0;
   std::time_t dayEnd = 0;
+  int weekday = 0;                   // of the day's first column, 0 = Sunday
   std::vector<SolunarEvent> events;  // in time order
   bool moonRun = false;              // the model found a moon run with a peak in the day
   DayRating rating;

@@ -205,7 +205,7 @@ TEST(Month, EachDayIsItsOwnChartAndTheThreeBestAreMarkedWithTies) {
     EXPECT_EQ(m.forecast.rating, alone.rating) << m.dayOfMonth;
     if (m.best) best.push_back(m.dayOfMonth);
   }
-  EXPECT_EQ(month[0].weekday, 6);  // 1 January 1994 was a Saturday
+  EXPECT_EQ(month[0].forecast.weekday, 6);  // 1 January 1994 was a Saturday
   // The scores fall as the moon comes nearer (its overhead peak shrinks): days 1, 2 and 5,
   // which ties day 2, are the best.
   EXPECT_GT(month[0].forecast.rating.score, month[2].forecast.rating.score);
