@@ -88,6 +88,7 @@ def packed(degrees_minutes):
 PLACES = [
     ("Quincy", 3956, 9125, 6, "America/Chicago"),
     ("Berlin", 5231, -1324, -1, "Europe/Berlin"),
+    ("Sydney", -3352, -15112, -10, "Australia/Sydney"),
 ]
 DATES = ["2027-01-15", "2027-03-20", "2027-06-21", "2027-09-22", "2027-12-21"]
 
