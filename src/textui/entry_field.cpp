@@ -16,6 +16,7 @@ namespace {
 constexpr uint16_t kTextFieldAttr = 0x4E;
 constexpr uint8_t kEmptyTextCell = '.';
 constexpr std::string_view kRangeMessage = " Out of Range, Rekey ";
+constexpr FrameStyle kFrameAfterRangeMessage = 1;
 
 constexpr int kBackspace = 8;
 constexpr int kAltX = 0x2D, kAltD = 0x20, kInsert = 0x52, kLeft = 0x4B, kRight = 0x4D,
@@ -106,8 +107,9 @@ NumberAnswer askNumberInRange(int window, int row, int col, int width, int minim
   for (;;) {
     const NumberEntry entry = editNumber(window, row, col, width, defaultValue, calendar);
     if (messageShown) {
-      // Redrawing the frame removes the message; the window keeps its own frame style.
-      windowSetFrame(window, windowRecord(window).frameStyle);
+      // Redrawing the frame removes the message. It is redrawn single-lined whatever style
+      // the window was opened with, so a double-lined window is single-lined from then on.
+      windowSetFrame(window, kFrameAfterRangeMessage);
       messageShown = false;
     }
     if (entry.escaped) return NumberAnswer{FIELD_ESCAPED, 0};

@@ -85,13 +85,19 @@ TEST_F(EntryFieldTest, OutOfRangeShowsTheMessageUntilTheNextValueIsEntered) {
   const pc::TextMemory::Cells& during = host.seen[host.seen.size() - 2];
   EXPECT_EQ(rowOf(during, 13, 18, 38), " Out of Range, Rekey ");
   EXPECT_EQ(rowOf(during, 12, 41, 42), "15");
-  // Afterwards the frame is whole again, in the window's own style.
-  EXPECT_EQ(row(13, 13, 43), std::string(31, '\xCD'));
-  EXPECT_EQ(machine.text.at(13, 12).ch, 0xD4);
+  // Afterwards the frame is whole again, redrawn single-lined although the window was opened
+  // double-lined.
+  EXPECT_EQ(row(13, 13, 43), std::string(31, '\xC4'));
+  EXPECT_EQ(machine.text.at(11, 12).ch, 0xDA);
+  EXPECT_EQ(machine.text.at(12, 44).ch, 0xB3);
+  EXPECT_EQ(machine.text.at(13, 12).ch, 0xC0);
 
+  // Escape after the message removes it too.
+  textui::windowSetFrame(window, 2);
   host.keys("0").key(13).key(27);
   EXPECT_EQ(textui::askNumberInRange(window, 0, 28, 2, 1, 30, 15).outcome, textui::FIELD_ESCAPED);
-  EXPECT_EQ(row(13, 13, 43), std::string(31, '\xCD'));
+  EXPECT_EQ(row(13, 13, 43), std::string(31, '\xC4'));
+  EXPECT_EQ(machine.text.at(13, 12).ch, 0xC0);
 
   // Every number of the range is an ordinary answer, the bounds included.
   host.keys("0").key(13);
