@@ -1,6 +1,6 @@
 #include "forecast/model_run.h"
 
-#include "chart/chart_clock.h"
+#include "chart/chart_time_base.h"
 #include "chart/chart_layout.h"
 #include "chart/species.h"
 #include "pc/clock.h"

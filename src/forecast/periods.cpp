@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "chart/chart_clock.h"
+#include "chart/chart_time_base.h"
 #include "pc/clock.h"
 
 namespace forecast {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../chart/chart_fixtures.h"
-#include "chart/chart_clock.h"
+#include "chart/chart_time_base.h"
 #include "chart/chart_drawing.h"
 #include "forecast/month.h"
 #include "forecast/moon_phase.h"
@@ -26,7 +26,7 @@ std::string clock(const forecast::DayForecast& day, std::time_t t) {
 // 21 June 1994 at Adams (the almanac's worked example) on the US Central clock, daylight time:
 // column 1 is 17:00 CDT of 20 June, so the day runs from column 71 to 310.
 forecast::ChartInputs juneInputs() {
-  return {chart_test::juneSky(), chart::chartTimeBase(5, 21).chartStart};
+  return {chart_test::juneSky(), chart::chartTimeBase(1994, 5, 21).chartStart};
 }
 
 TEST(Periods, AreThePeaksOfTheDrawnChartWithTheSameCurve) {
@@ -93,7 +93,7 @@ TEST(Periods, MidnightClipsThePeriodsThatCrossIt) {
     d.moonrise = 18.3;  // up 18:18 .. 06:18: overhead at 00:18
     d.moonset = 6.3;
   }
-  const std::time_t start = chart::chartTimeBase(0, 15).chartStart;
+  const std::time_t start = chart::chartTimeBase(1994, 0, 15).chartStart;
   const forecast::DayForecast day = forecast::forecastOf({sky, start}).day;
   ASSERT_FALSE(day.events.empty());
   const forecast::SolunarEvent& first = day.events.front();
@@ -114,7 +114,7 @@ TEST(Periods, ADayWithoutMoonriseHasNoSuchMinorAndAMoonlessChartSaysSo) {
   sky[2].moonrise = 24.0;
   sky[2].moonset = 0.0;
   sky[3] = sky[2];
-  const std::time_t start = chart::chartTimeBase(0, 15).chartStart;
+  const std::time_t start = chart::chartTimeBase(1994, 0, 15).chartStart;
   const forecast::DayForecast day = forecast::forecastOf({sky, start}).day;
   int minors = 0;
   for (const auto& e : day.events) {
@@ -195,7 +195,7 @@ TEST(Month, EachDayIsItsOwnChartAndTheThreeBestAreMarkedWithTies) {
     return s;
   };
   const auto inputs = [&](int d) {
-    return forecast::ChartInputs{sky(d), chart::chartTimeBase(0, d).chartStart};
+    return forecast::ChartInputs{sky(d), chart::chartTimeBase(1994, 0, d).chartStart};
   };
   const std::vector<forecast::MonthDay> month = forecast::forecastMonth(7, inputs);
   ASSERT_EQ(month.size(), 7u);
