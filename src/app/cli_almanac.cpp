@@ -17,23 +17,15 @@ const Command& almanacCommand() {
       "almanac",
       "Sun and moon rise and set, the moon's illumination and nearness: the day before the date, "
       "the date and the two days after it.",
-      {
-          textOption("--place", "NAME", "a place of the built-in table: NAME or \"NAME, AREA\"", 1,
-                     80),
-          angleOption("--lat", "DDMM", "latitude, degrees*100+minutes, north positive (3952)", 90),
-          angleOption("--lon", "DDDMM", "longitude, degrees*100+minutes, west positive (9112)",
-                      180),
-          // East of -9.6 or west of +14.4 hours the four records would not be consecutive days.
-          numberOption("--zone", "HOURS", "hours local standard time lags UTC (6 for US Central)",
-                       -9, 14),
-          monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
-              .mandatory(),
-          flagOption("--json", "write JSON instead of a table"),
-          flagOption("--help", "show this text"),
-      },
-      "Without --place, --lat, --lon and --zone are needed; beside --place they replace the "
-      "place's own.\n"
-      "Daylight saving time follows the TZ environment variable.\n"};
+      joined(placeOptions(90, "hours local standard time lags UTC (6 for US Central)"),
+             {
+                 monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
+                     .mandatory(),
+                 yearOption(),
+                 flagOption("--json", "write JSON instead of a table"),
+                 flagOption("--help", "show this text"),
+             }),
+      kPlaceNotes};
   return kCommand;
 }
 
@@ -43,7 +35,9 @@ int runAlmanac(const OptionValues& values) {
     std::fputs(usage(command).c_str(), stdout);
     return 0;
   }
-  const int year = state::appState().year;
+  const YearInput chosenYear = commandYear(values);
+  if (!chosenYear.year) return commandError(command.name, chosenYear.error);
+  const int year = *chosenYear.year;
   const DateInput date = commandDate(values, year);
   if (!date.date) return commandError(command.name, date.error);
   const PlaceInput place = commandPlace(values);

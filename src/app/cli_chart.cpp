@@ -22,32 +22,27 @@ constexpr int kDefaultZone = 6;
 
 const Command& chartCommand() {
   static const Command kCommand{
-      "chart",
-      "The forecast chart of a place and a day, written as a PNG picture.",
-      {
-          textOption("--place", "NAME", "a place of the built-in table: NAME or \"NAME, AREA\"", 1,
-                     80),
-          angleOption("--lat", "DDMM", "latitude, degrees*100+minutes, north positive (3952)", 90),
-          angleOption("--lon", "DDDMM", "longitude, degrees*100+minutes, west positive (9112)",
-                      180),
-          numberOption("--zone", "HOURS", "hours local standard time lags UTC (6 if not given)",
-                       -12, 12),
-          textOption("--name", "TEXT", "the place name in the chart's title", 0, 20),
-          monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
-              .mandatory(),
-          textOption("--png", "FILE", "the picture to write", 1, 4096).mandatory(),
-          choiceOption("--adapter", "vga|ega|cga", "the graphics mode: 640x480, 640x350, 640x200",
-                       {"vga", "ega", "cga"}),
-          flagOption("--no-species", "leave out the species panel"),
-      },
-      "Without --place, --lat and --lon are needed; beside --place they replace the place's "
-      "own.\n"};
+      "chart", "The forecast chart of a place and a day, written as a PNG picture.",
+      joined(
+          placeOptions(66, "hours local standard time lags UTC (6 if not given)"),
+          {
+              monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
+                  .mandatory(),
+              textOption("--png", "FILE", "the picture to write", 1, 4096).mandatory(),
+              choiceOption("--adapter", "vga|ega|cga",
+                           "the graphics mode: 640x480, 640x350, 640x200", {"vga", "ega", "cga"}),
+              flagOption("--no-species", "leave out the species panel"),
+              yearOption(),
+          }),
+      kPlaceNotes};
   return kCommand;
 }
 
 int runChart(const OptionValues& values) {
   const Command& command = chartCommand();
-  const int year = state::appState().year;
+  const YearInput chosenYear = commandYear(values);
+  if (!chosenYear.year) return commandError(command.name, chosenYear.error);
+  const int year = *chosenYear.year;
   const DateInput date = commandDate(values, year);
   if (!date.date) return commandError(command.name, date.error);
   const PlaceInput place = commandPlace(values, kDefaultZone);

@@ -22,27 +22,29 @@ const Command& printCommand() {
       "print",
       "The forecast chart of a place and a day, written to a file as a printer model receives "
       "it.",
-      {
-          textOption("--place", "NAME", "a place of the built-in table: NAME or \"NAME, AREA\"", 1,
-                     80)
-              .mandatory(),
-          monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
-              .mandatory(),
-          numberOption("--model", "INDEX", "the printer model, 0..123 in the printer list", 0,
-                       print::kPrinterModelCount - 1)
-              .mandatory(),
-          textOption("--output", "FILE", "the file that receives the printer stream", 1, 4096)
-              .mandatory(),
-          choiceOption("--adapter", "vga|ega|cga", "the graphics mode: 640x480, 640x350, 640x200",
-                       {"vga", "ega", "cga"}),
-      },
-      {}};
+      joined(
+          placeOptions(66, "hours local standard time lags UTC"),
+          {
+              monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
+                  .mandatory(),
+              numberOption("--model", "INDEX", "the printer model, 0..123 in the printer list", 0,
+                           print::kPrinterModelCount - 1)
+                  .mandatory(),
+              textOption("--output", "FILE", "the file that receives the printer stream", 1, 4096)
+                  .mandatory(),
+              choiceOption("--adapter", "vga|ega|cga",
+                           "the graphics mode: 640x480, 640x350, 640x200", {"vga", "ega", "cga"}),
+              yearOption(),
+          }),
+      kPlaceNotes};
   return kCommand;
 }
 
 int runPrint(const OptionValues& values) {
   const Command& command = printCommand();
-  const int year = state::appState().year;
+  const YearInput chosenYear = commandYear(values);
+  if (!chosenYear.year) return commandError(command.name, chosenYear.error);
+  const int year = *chosenYear.year;
   const DateInput date = commandDate(values, year);
   if (!date.date) return commandError(command.name, date.error);
   const PlaceInput place = commandPlace(values);

@@ -3,12 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "app/command_error.h"
+#include "app/command_inputs.h"
 #include "app/commands.h"
 #include "app/graphics_screen.h"
 #include "pc/machine.h"
 #include "shell/program.h"
 #include "state/app_state.h"
-#include "state/forecast_year.h"
 #include "term/session.h"
 
 namespace app {
@@ -28,18 +29,9 @@ void applyVideoMode(pc::Machine& machine) {
 
 int runInteractive() {
   // The year is settled before the terminal is touched, so a refused one leaves it as it was.
-  if (const char* text = std::getenv("FINNOWCAST_YEAR")) {
-    const std::optional<int> year = state::parseForecastYear(text);
-    if (!year) {
-      std::string got = text;
-      for (char& c : got)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-      std::fprintf(stderr, "finnowcast: FINNOWCAST_YEAR: %s (got \"%s\")\n",
-                   std::string(state::forecastYearExpectation()).c_str(), got.c_str());
-      return 2;
-    }
-    state::appState().year = *year;
-  }
+  const YearInput year = environmentYear();
+  if (!year.year) return commandError({}, year.error);
+  state::appState().year = *year.year;
   shell::ProgramOutcome outcome;
   try {
     term::Session session(showingGraphicsScreen());
