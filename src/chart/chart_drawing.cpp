@@ -315,6 +315,7 @@ ChartDrawing drawChart(ChartState& state, const ChartRequest& request) {
     state.peaks = scan.peaks();
     state.chartStart = base.chartStart;
     state.curveHeight = layout.curveHeight;
+    state.seasonDay = seasonDay(lastColumn);
   }
 
   drawLeftScale(layout, scale);

@@ -20,6 +20,7 @@ struct ChartState {
   std::vector<PeakRecord> peaks;
   std::time_t chartStart = 0;
   int curveHeight = 0;
+  int seasonDay = 0;  // of the species ranking
   // Set by 'T': draw again from the stored results without recomputing anything.
   bool redrawOnly = false;
   int speciesPanelHidden = 0;

@@ -54,24 +54,19 @@ std::string periodsText(const ReportPlace& place, int year, int month0, int day,
                 std::string(forecast::chosenDayPhase(f.inputs.days)).c_str(),
                 shownPercent(f.inputs.days[1].moonIllumination));
   out += line;
-  out += "kind   event      centre  start   end     height\n";
+  out += "kind   event      centre  start   end      height\n";
   bool clipped = false;
   for (const forecast::SolunarEvent& e : d.events) {
     const std::string centre = forecast::hoursText(forecast::clockHours(d, e.centre));
-    if (e.kind == forecast::PeriodKind::Sun) {
-      std::snprintf(line, sizeof line, "%-6s %-10s %s                   %6.1f\n",
-                    std::string(forecast::kindName(e.kind)).c_str(),
-                    std::string(forecast::eventName(e.event)).c_str(), centre.c_str(),
-                    static_cast<double>(e.height));
-    } else {
-      std::snprintf(line, sizeof line, "%-6s %-10s %s  %c%s  %s%c  %6.1f\n",
-                    std::string(forecast::kindName(e.kind)).c_str(),
-                    std::string(forecast::eventName(e.event)).c_str(), centre.c_str(),
-                    e.clippedStart ? '<' : ' ',
-                    forecast::hoursText(forecast::clockHours(d, e.start)).c_str(),
-                    forecast::hoursText(forecast::clockHours(d, e.end)).c_str(),
-                    e.clippedEnd ? '>' : ' ', static_cast<double>(e.height));
+    std::string start, end;
+    if (e.kind != forecast::PeriodKind::Sun) {
+      start = (e.clippedStart ? "<" : " ") + forecast::hoursText(forecast::clockHours(d, e.start));
+      end = forecast::hoursText(forecast::clockHours(d, e.end)) + (e.clippedEnd ? ">" : " ");
     }
+    std::snprintf(line, sizeof line, "%-6s %-10s %-5s  %-6s  %-6s  %6.1f\n",
+                  std::string(forecast::kindName(e.kind)).c_str(),
+                  std::string(forecast::eventName(e.event)).c_str(), centre.c_str(), start.c_str(),
+                  end.c_str(), static_cast<double>(e.height));
     out += line;
     clipped = clipped || e.clippedStart || e.clippedEnd;
   }

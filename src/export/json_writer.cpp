@@ -78,7 +78,7 @@ void JsonWriter::beforeValue() {
   Level& level = open_.back();
   if (!level.empty) out_ += ',';
   level.empty = false;
-  if (level.array && level.numbersOnly) {
+  if (level.array && level.scalarsOnly) {
     if (out_.back() == ',') out_ += ' ';
   } else {
     newline();
@@ -86,7 +86,7 @@ void JsonWriter::beforeValue() {
 }
 
 void JsonWriter::beginObject() {
-  if (!open_.empty()) open_.back().numbersOnly = false;
+  if (!open_.empty()) open_.back().scalarsOnly = false;
   beforeValue();
   out_ += '{';
   open_.push_back({false, true, false});
@@ -100,7 +100,7 @@ void JsonWriter::endObject() {
 }
 
 void JsonWriter::beginArray() {
-  if (!open_.empty()) open_.back().numbersOnly = false;
+  if (!open_.empty()) open_.back().scalarsOnly = false;
   beforeValue();
   out_ += '[';
   open_.push_back({true, true, true});
@@ -109,7 +109,7 @@ void JsonWriter::beginArray() {
 void JsonWriter::endArray() {
   const Level level = open_.back();
   open_.pop_back();
-  if (!level.empty && !level.numbersOnly) newline();
+  if (!level.empty && !level.scalarsOnly) newline();
   out_ += ']';
 }
 
@@ -121,13 +121,11 @@ void JsonWriter::key(std::string_view name) {
 }
 
 void JsonWriter::value(std::string_view text) {
-  if (!open_.empty() && !afterKey_) open_.back().numbersOnly = false;
   beforeValue();
   out_ += jsonString(text);
 }
 
 void JsonWriter::value(bool b) {
-  if (!open_.empty() && !afterKey_) open_.back().numbersOnly = false;
   beforeValue();
   out_ += b ? "true" : "false";
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A small JSON text writer: objects, arrays, strings, numbers and booleans, written in order
-// with two-space indentation (arrays of plain numbers stay on one line).
+// with two-space indentation (arrays of plain values stay on one line).
 
 #include <string>
 #include <string_view>
@@ -38,7 +38,7 @@ class JsonWriter {
   struct Level {
     bool array = false;
     bool empty = true;
-    bool numbersOnly = true;  // an array holding numbers only is written on one line
+    bool scalarsOnly = true;  // an array of plain values only is written on one line
   };
   std::vector<Level> open_;
   bool afterKey_ = false;

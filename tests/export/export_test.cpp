@@ -32,7 +32,7 @@ TEST(JsonString, EscapesWhatJsonForbidsAndKeepsValidUtf8) {
   for (const Case& c : cases) EXPECT_EQ(exporter::jsonString(c.in), c.out) << c.in;
 }
 
-TEST(JsonWriter, NestsObjectsAndArraysAndKeepsNumberArraysOnOneLine) {
+TEST(JsonWriter, NestsObjectsAndArraysAndKeepsPlainArraysOnOneLine) {
   exporter::JsonWriter w;
   w.beginObject();
   w.key("version");
@@ -43,6 +43,11 @@ TEST(JsonWriter, NestsObjectsAndArraysAndKeepsNumberArraysOnOneLine) {
   w.endArray();
   w.key("empty");
   w.beginArray();
+  w.endArray();
+  w.key("notes");
+  w.beginArray();
+  w.value("sun never rises");
+  w.value(false);
   w.endArray();
   w.key("events");
   w.beginArray();
@@ -59,6 +64,7 @@ TEST(JsonWriter, NestsObjectsAndArraysAndKeepsNumberArraysOnOneLine) {
             "  \"version\": 1,\n"
             "  \"curve\": [0, 1.5, 225.00241],\n"
             "  \"empty\": [],\n"
+            "  \"notes\": [\"sun never rises\", false],\n"
             "  \"events\": [\n"
             "    {\n"
             "      \"hours\": 23.9000,\n"
