@@ -3,7 +3,9 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The build's forecast year; given each time, so that a later plain `make run` is 1994 again.
+FORECAST_YEAR ?= 1994
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORECAST_YEAR=$(FORECAST_YEAR)
 
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := build-essential cmake pkg-config libgtest-dev libgmock-dev googletest \
