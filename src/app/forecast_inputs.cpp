@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/command_error.h"
 #include "astro/almanac.h"
 #include "chart/chart_time_base.h"
 #include "pc/output_file.h"
@@ -9,7 +10,9 @@
 namespace app {
 
 exporter::ReportPlace reportPlace(const places::Place& place) {
-  return {place.name, place.latitude, place.longitude, place.timeZone};
+  // A --name goes into text for the terminal and into calendar text, where control bytes
+  // have no place: they are shown as the error lines show them.
+  return {printable(place.name), place.latitude, place.longitude, place.timeZone};
 }
 
 forecast::ChartInputs chartInputs(const places::Place& place, int year, int month0, int day) {

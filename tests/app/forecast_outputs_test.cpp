@@ -1,5 +1,6 @@
-// chart --json: the data of the chart the command drew, checked against a model run of its own
-// inputs, and written whole or not at all.
+// What the forecast commands write: chart --json holds the data of the chart the command drew
+// (checked against a model run of its own inputs) and is written whole or not at all; a place
+// name reaches the reports printable.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,21 @@ TEST(ChartJson, AFileThatCannotBeWrittenLeavesNothing) {
                                       dir / "missing/quincy.json"}),
             2);
   EXPECT_EQ(dir.listing(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportPlace, ANameCannotSendTerminalCommands) {
+  places::Place place;
+  place.name = "Lake\x1b]0;owned\x07";
+  place.latitude = 5231;
+  place.longitude = -1324;
+  place.timeZone = -1;
+  const exporter::ReportPlace shown = app::reportPlace(place);
+  EXPECT_EQ(shown.name, "Lake\\x1B]0;owned\\x07");
+  EXPECT_EQ(shown.longitude, -1324);
 }
 
 }  // namespace
