@@ -7,9 +7,11 @@ BENCH_BUILD ?= build-bench
 FORECAST_YEAR ?= 1994
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFORECAST_YEAR=$(FORECAST_YEAR)
 
-# Debian packages the build, the tests and the benchmarks need.
+# Debian packages the build, the tests and the benchmarks need (python3 reads the JSON of the
+# end-to-end tests).
 PACKAGES := build-essential cmake pkg-config libgtest-dev libgmock-dev googletest \
-            libbenchmark-dev libpng-dev zlib1g-dev libical-dev tmux libsixel-bin clang-format
+            libbenchmark-dev libpng-dev zlib1g-dev libical-dev tmux libsixel-bin clang-format \
+            python3
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test unit asan e2e bench format clean
