@@ -23,7 +23,6 @@ const Command& almanacCommand() {
                      .mandatory(),
                  yearOption(),
                  flagOption("--json", "write JSON instead of a table"),
-                 flagOption("--help", "show this text"),
              }),
       kPlaceNotes};
   return kCommand;
@@ -31,10 +30,6 @@ const Command& almanacCommand() {
 
 int runAlmanac(const OptionValues& values) {
   const Command& command = almanacCommand();
-  if (values.has("--help")) {
-    std::fputs(usage(command).c_str(), stdout);
-    return 0;
-  }
   const YearInput chosenYear = commandYear(values);
   if (!chosenYear.year) return commandError(command.name, chosenYear.error);
   const int year = *chosenYear.year;

@@ -34,7 +34,6 @@ const Command& monthCommand() {
                             "also write all the month's periods as an "
                             "iCalendar file",
                             1, 4096),
-                 flagOption("--help", "show this text"),
              }),
       kNotes};
   return kCommand;
@@ -42,10 +41,6 @@ const Command& monthCommand() {
 
 int runMonth(const OptionValues& values) {
   const Command& command = monthCommand();
-  if (values.has("--help")) {
-    std::fputs(usage(command).c_str(), stdout);
-    return 0;
-  }
   const YearInput year = commandYear(values);
   if (!year.year) return commandError(command.name, year.error);
   const PlaceInput place = commandPlace(values);

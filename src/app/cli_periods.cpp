@@ -32,7 +32,6 @@ const Command& periodsCommand() {
               yearOption(),
               flagOption("--json", "write JSON instead of a table"),
               textOption("--ics", "FILE", "also write the periods as an iCalendar file", 1, 4096),
-              flagOption("--help", "show this text"),
           }),
       kNotes};
   return kCommand;
@@ -40,10 +39,6 @@ const Command& periodsCommand() {
 
 int runPeriods(const OptionValues& values) {
   const Command& command = periodsCommand();
-  if (values.has("--help")) {
-    std::fputs(usage(command).c_str(), stdout);
-    return 0;
-  }
   const YearInput year = commandYear(values);
   if (!year.year) return commandError(command.name, year.error);
   const DateInput date = commandDate(values, *year.year);
