@@ -56,7 +56,7 @@ void BM_Kitty640x480(benchmark::State& state) {
 }
 void BM_Blocks80x25(benchmark::State& state) {
   const gfx::Framebuffer fb = frame();
-  auto view = display::makeFrameView(display::Protocol::Blocks);
+  auto view = display::makeFrameView(display::Protocol::Text);
   std::size_t bytes = 0;
   for (auto _ : state) {
     const std::string out = view->show(fb, {80, 25, 0, 0}, "12:34");

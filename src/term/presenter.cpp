@@ -2,36 +2,19 @@
 
 #include <cstdio>
 
-#include "display/palette.h"
-#include "term/cp437.h"
+#include "display/cp437.h"
+#include "display/terminal_colors.h"
 
 namespace term {
 
 namespace {
 
-// PC colour order is blue-green-red from bit 0; ANSI is red-green-blue.
-int ansiColour(int pc) {
-  return ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2);
-}
-
 void appendNumber(std::string& out, int n) {
   out += std::to_string(n);
 }
 
-void appendColour(std::string& out, int pc, bool background, bool trueColor) {
-  if (trueColor) {
-    // The text screen's colours are the same VGA palette as the graphics screen's.
-    const display::Rgb c = display::kPalette[static_cast<std::size_t>(pc & 15)];
-    out += background ? "48;2;" : "38;2;";
-    appendNumber(out, c.r);
-    out += ';';
-    appendNumber(out, c.g);
-    out += ';';
-    appendNumber(out, c.b);
-    return;
-  }
-  const int base = background ? 40 : ((pc & 8) ? 90 : 30);
-  appendNumber(out, base + ansiColour(pc & 7));
+void appendColour(std::string& out, int pc, bool background, display::ColorDepth depth) {
+  display::appendColorParameters(out, pc, background, depth);
 }
 
 void moveTo(std::string& out, int row, int col) {
@@ -43,7 +26,7 @@ void moveTo(std::string& out, int row, int col) {
 }
 
 bool isSingleByte(uint8_t ch) {
-  return cp437ToUtf8(ch).size() == 1;
+  return display::cp437ToUtf8(ch).size() == 1;
 }
 
 std::string cursorShapeSequence(const pc::CursorShape& shape) {
@@ -65,30 +48,30 @@ ScreenImage ScreenImage::of(const pc::TextMemory& text) {
   return image;
 }
 
-std::string sgrForAttribute(uint8_t attr, bool trueColor, int videoMode) {
+std::string sgrForAttribute(uint8_t attr, display::ColorDepth colors, int videoMode) {
   std::string out = "\x1b[0;";
   const bool blink = (attr & 0x80) != 0;
   if (videoMode == 7) {
     // Monochrome adapter: only a few attribute patterns mean something.
     const int pattern = attr & 0x77;
     if (pattern == 0x00) {
-      appendColour(out, 0, false, trueColor);
+      appendColour(out, 0, false, colors);
       out += ';';
-      appendColour(out, 0, true, trueColor);
+      appendColour(out, 0, true, colors);
     } else if (pattern == 0x70) {
-      appendColour(out, 0, false, trueColor);
+      appendColour(out, 0, false, colors);
       out += ';';
-      appendColour(out, 7, true, trueColor);
+      appendColour(out, 7, true, colors);
     } else {
-      appendColour(out, (attr & 0x08) ? 15 : 7, false, trueColor);
+      appendColour(out, (attr & 0x08) ? 15 : 7, false, colors);
       out += ';';
-      appendColour(out, 0, true, trueColor);
+      appendColour(out, 0, true, colors);
       if ((attr & 0x07) == 0x01) out += ";4";
     }
   } else {
-    appendColour(out, attr & 0x0F, false, trueColor);
+    appendColour(out, attr & 0x0F, false, colors);
     out += ';';
-    appendColour(out, (attr >> 4) & 0x07, true, trueColor);
+    appendColour(out, (attr >> 4) & 0x07, true, colors);
   }
   if (blink) out += ";5";
   out += 'm';
@@ -138,15 +121,15 @@ std::string renderFrame(const ScreenImage* previous, const ScreenImage& next,
             if (!isSingleByte(gap.ch) || gap.attr != pen) filled = false;
           }
           if (filled)
-            for (int c = atCol; c < col; ++c) out += cp437ToUtf8(cellAt(next, row, c).ch);
+            for (int c = atCol; c < col; ++c) out += display::cp437ToUtf8(cellAt(next, row, c).ch);
         }
         if (!filled) moveTo(out, row, col);
       }
       if (cell.attr != pen) {
-        out += sgrForAttribute(cell.attr, options.trueColor, next.videoMode);
+        out += sgrForAttribute(cell.attr, options.colors, next.videoMode);
         pen = cell.attr;
       }
-      out += cp437ToUtf8(cell.ch);
+      out += display::cp437ToUtf8(cell.ch);
       drewCells = true;
       // After a character the terminal may draw at another width, address the next cell.
       atRow = row;

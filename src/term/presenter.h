@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "display/terminal_colors.h"
 #include "pc/text_memory.h"
 
 namespace term {
@@ -23,8 +24,8 @@ struct ScreenImage {
 };
 
 struct RenderOptions {
-  // COLORTERM=truecolor or 24bit: the exact VGA palette instead of the 16 ANSI colours.
-  bool trueColor = false;
+  // The exact VGA palette, its nearest 256-palette entries or the 16 ANSI colours.
+  display::ColorDepth colors = display::ColorDepth::Ansi16;
   // The terminal's size in cells; below 80x25 only a request to enlarge it is drawn.
   int termCols = pc::kScreenCols;
   int termRows = pc::kScreenRows;
@@ -33,7 +34,7 @@ struct RenderOptions {
 // The SGR sequence for a PC attribute byte: foreground bits 0..3, background 4..6, blink 7.
 // Video mode 7 reads the attribute as a monochrome adapter does (underline, bright, reverse,
 // invisible).
-std::string sgrForAttribute(uint8_t attr, bool trueColor, int videoMode = 3);
+std::string sgrForAttribute(uint8_t attr, display::ColorDepth colors, int videoMode = 3);
 
 // The bytes that turn a terminal showing `previous` into one showing `next`; with no previous
 // image (unknown contents) the whole screen is cleared and drawn. Nothing changed: empty.

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "gfx/graphics.h"
 #include "pc/machine.h"
+#include "term/terminfo.h"
 
 namespace term {
 
@@ -21,9 +23,13 @@ SessionOptions SessionOptions::showingGraphicsScreen() {
 
 namespace {
 
-bool envIs(const char* name, std::string_view value) {
-  const char* v = std::getenv(name);
-  return v && value == v;
+std::string unusableTerminalMessage() {
+  const char* name = std::getenv("TERM");
+  std::string shown = name && *name ? std::string("TERM=") + name : "TERM unset";
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) >= 127) c = '?';
+  return "finnowcast: this terminal (" + shown +
+         ") cannot move the cursor; run it in a full-screen terminal such as xterm";
 }
 
 }  // namespace
@@ -35,12 +41,17 @@ Session::Session(SessionOptions options) {
     if (ownedFd_ < 0) throw NoTerminal();
     inFd = outFd = ownedFd_;
   }
+  const terminfo::TerminalCapabilities caps = terminfo::readTerminalCapabilities(outFd);
+  if (!caps.addressesCursor) {
+    if (ownedFd_ >= 0) ::close(ownedFd_);
+    throw NoTerminal(unusableTerminalMessage());
+  }
   terminal_ = std::make_unique<Terminal>(inFd, outFd);
 
   HostOptions hostOptions;
   hostOptions.framebuffer = std::move(options.framebuffer);
   hostOptions.makeView = std::move(options.makeView);
-  hostOptions.trueColor = envIs("COLORTERM", "truecolor") || envIs("COLORTERM", "24bit");
+  hostOptions.colors = display::colorDepthFor(caps.colorCount, std::getenv("COLORTERM"));
   host_ = std::make_unique<TerminalHost>(*terminal_, std::move(hostOptions));
 
   terminal_->enter();

@@ -18,11 +18,22 @@ constexpr long kBeepIntervalMs = 250;
 constexpr long kDetectLimitMs = 1000;
 constexpr std::string_view kKittyQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
 constexpr std::string_view kDeviceAttributesRequest = "\x1b[c";
+// XTSMGRAPHICS: read (1) the sixel graphics geometry (2); the reply is CSI ? 2 ; 0 ; w ; h S.
+constexpr std::string_view kSixelGeometryQuery = "\x1b[?2;1;0S";
 
 }  // namespace
 
 TerminalHost::TerminalHost(Terminal& terminal, HostOptions options)
-    : terminal_(terminal), options_(std::move(options)), size_(terminal.size()) {}
+    : terminal_(terminal), options_(std::move(options)) {
+  measure();
+}
+
+void TerminalHost::measure() {
+  size_ = terminal_.size();
+  size_.colors = options_.colors;
+  size_.maxImageWidth = maxImageWidth_;
+  size_.maxImageHeight = maxImageHeight_;
+}
 
 TerminalHost::~TerminalHost() = default;
 
@@ -62,7 +73,7 @@ void TerminalHost::handleSignals(pc::Machine& machine) {
     redrawAll();
   }
   if (flags.resize || flags.resume) {
-    size_ = terminal_.size();
+    measure();
     redrawAll();
   }
 }
@@ -96,6 +107,7 @@ bool TerminalHost::deliver(pc::Machine& machine) {
       }
       case InputEvent::Kind::DeviceAttributes:
       case InputEvent::Kind::KittyGraphics:
+      case InputEvent::Kind::GraphicsAttributes:
         break;  // late replies to the start-up queries
     }
   };
@@ -114,7 +126,7 @@ void TerminalHost::poll(pc::Machine& machine, int timeoutMs) {
   decoder_.expire(nowMs());
   bool delivered = deliver(machine);
   while (!delivered && !machine.quitRequested && nowMs() < deadline) {
-    present(machine);
+    present(machine, true);
     long wait = deadline - nowMs();
     const long expiry = decoder_.msUntilExpiry(nowMs());
     if (expiry >= 0) wait = std::min(wait, std::max(expiry, 1L));
@@ -129,13 +141,13 @@ void TerminalHost::poll(pc::Machine& machine, int timeoutMs) {
 void TerminalHost::delay(pc::Machine& machine, int ms) {
   const long deadline = nowMs() + std::max(ms, 0);
   handleSignals(machine);
-  present(machine);
+  present(machine, true);
   while (!machine.quitRequested && nowMs() < deadline) {
     readInput(static_cast<int>(std::min(deadline - nowMs(), 20L)));
     handleSignals(machine);
     decoder_.expire(nowMs());
     deliver(machine);
-    present(machine);
+    present(machine, true);
   }
 }
 
@@ -152,9 +164,13 @@ void TerminalHost::redrawAll() {
 }
 
 void TerminalHost::present(pc::Machine& machine) {
+  present(machine, false);
+}
+
+void TerminalHost::present(pc::Machine& machine, bool idle) {
   const gfx::Framebuffer* fb = options_.framebuffer ? options_.framebuffer() : nullptr;
   if (fb && options_.makeView) {
-    presentGraphics(machine, *fb);
+    presentGraphics(machine, *fb, idle);
     return;
   }
   if (inGraphics_) {
@@ -164,12 +180,12 @@ void TerminalHost::present(pc::Machine& machine) {
     presenter_.invalidate();
     mouseCol_ = mouseRow_ = -1;
   }
-  const RenderOptions render{options_.trueColor, size_.cols, size_.rows};
+  const RenderOptions render{options_.colors, size_.cols, size_.rows};
   const std::string bytes = presenter_.update(machine.text, render);
   if (!bytes.empty()) terminal_.write(bytes);
 }
 
-void TerminalHost::presentGraphics(pc::Machine& machine, const gfx::Framebuffer& fb) {
+void TerminalHost::presentGraphics(pc::Machine& machine, const gfx::Framebuffer& fb, bool idle) {
   if (!view_) view_ = options_.makeView(options_.protocol);
   if (!inGraphics_) {
     inGraphics_ = true;
@@ -179,10 +195,15 @@ void TerminalHost::presentGraphics(pc::Machine& machine, const gfx::Framebuffer&
   if (!graphicsStale_ && &fb == shownFrame_ && fb.version == shownVersion_ &&
       machine.graphicsCaption == shownCaption_)
     return;
+  // While the program draws, frames go out at most every kFrameIntervalMs; once it waits for
+  // input the last one goes out at once, so a finished drawing is never held back.
   const long now = nowMs();
-  if (now - lastFrameMs_ < kFrameIntervalMs) return;
+  if (!idle && now - lastFrameMs_ < kFrameIntervalMs) return;
   std::string bytes;
-  if (graphicsStale_) bytes = "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
+  if (graphicsStale_) {
+    bytes = "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
+    view_->invalidate();
+  }
   bytes += view_->show(fb, size_, machine.graphicsCaption);
   terminal_.write(bytes);
   shownFrame_ = &fb;
@@ -197,6 +218,7 @@ void TerminalHost::presentGraphics(pc::Machine& machine, const gfx::Framebuffer&
 display::Protocol TerminalHost::detectGraphics(bool askKitty) {
   std::string query;
   if (askKitty) query += kKittyQuery;
+  query += kSixelGeometryQuery;
   query += kDeviceAttributesRequest;
   terminal_.write(query);
   const long deadline = nowMs() + kDetectLimitMs;
@@ -208,6 +230,14 @@ display::Protocol TerminalHost::detectGraphics(bool askKitty) {
       InputEvent e = decoder_.takeEvent();
       if (e.kind == InputEvent::Kind::KittyGraphics) {
         kitty = kitty || e.ok;
+      } else if (e.kind == InputEvent::Kind::GraphicsAttributes) {
+        // Item 2 (sixel geometry), status 0 (success), width, height.
+        if (e.params.size() >= 4 && e.params[0] == 2 && e.params[1] == 0 && e.params[2] > 0 &&
+            e.params[3] > 0) {
+          maxImageWidth_ = e.params[2];
+          maxImageHeight_ = e.params[3];
+          measure();
+        }
       } else if (e.kind == InputEvent::Kind::DeviceAttributes) {
         attributes = e.params;
         answered = true;
@@ -222,7 +252,7 @@ display::Protocol TerminalHost::detectGraphics(bool askKitty) {
   if (attributes.size() > 1 &&
       std::find(attributes.begin() + 1, attributes.end(), 4) != attributes.end())
     return display::Protocol::Sixel;
-  return display::Protocol::Blocks;
+  return display::Protocol::Text;
 }
 
 }  // namespace term

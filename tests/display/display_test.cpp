@@ -10,13 +10,13 @@
 #include <string>
 
 #include "../support/png_reader.h"
-#include "display/blocks.h"
 #include "display/frame_view.h"
 #include "display/kitty.h"
 #include "display/palette.h"
 #include "display/png_file.h"
 #include "display/resample.h"
 #include "display/sixel.h"
+#include "display/terminal_colors.h"
 #include "gfx/graphics.h"
 
 namespace {
@@ -103,7 +103,7 @@ std::vector<unsigned char> base64Decode(const std::string& text) {
 TEST(ProtocolName, OverrideValues) {
   EXPECT_EQ(display::protocolFromName("kitty"), display::Protocol::Kitty);
   EXPECT_EQ(display::protocolFromName("SIXEL"), display::Protocol::Sixel);
-  EXPECT_EQ(display::protocolFromName("blocks"), display::Protocol::Blocks);
+  EXPECT_EQ(display::protocolFromName("blocks"), display::Protocol::Text);
   EXPECT_EQ(display::protocolFromName(""), std::nullopt);
   EXPECT_EQ(display::protocolFromName("iterm"), std::nullopt);
 }
@@ -147,10 +147,19 @@ TEST(Sixel, ViewScalesToTheTerminalAndKeepsTheBottomRowFree) {
   std::string out = view->show(fb, {80, 31, 8, 16}, "ignored");
   EXPECT_NE(out.find("\"1;1;640;480#"), std::string::npos);
   EXPECT_DOUBLE_EQ(view->imagePixelsPerCell(fb, {80, 31, 8, 16}), 8.0);
-  // A wide terminal: the height decides; 4:3 of 45 rows of 20 pixels.
+  // A wide terminal: the height decides, 4:3 of 45 rows of 20 pixels, but not beyond the
+  // terminal's graphics limit (1000x1000 unless it says otherwise).
   out = view->show(fb, {200, 46, 10, 20}, "");
-  EXPECT_NE(out.find("\"1;1;1200;900#"), std::string::npos);
+  EXPECT_NE(out.find("\"1;1;1000;750#"), std::string::npos);
   EXPECT_EQ(out.find("ignored"), std::string::npos);
+  display::TerminalSize large{200, 46, 10, 20};
+  large.maxImageWidth = large.maxImageHeight = 2048;
+  out = view->show(fb, large, "");
+  EXPECT_NE(out.find("\"1;1;1200;900#"), std::string::npos);
+  EXPECT_DOUBLE_EQ(view->imagePixelsPerCell(fb, large), 640.0 * 10 / 1200);
+  display::TerminalSize narrow = large;
+  narrow.maxImageWidth = 800, narrow.maxImageHeight = 480;
+  EXPECT_NE(view->show(fb, narrow, "").find("\"1;1;640;480#"), std::string::npos);
 }
 
 struct KittyCommand {
@@ -222,86 +231,43 @@ TEST(Kitty, PayloadDecodesToTheScreenColours) {
   }
 }
 
-// A terminal model just large enough to read the block picture back: cursor moves, SGR
-// colours, blanks and the upper half block.
-struct Cell {
-  int top = -1, bottom = -1;
-  std::string text;
-};
-
-std::vector<std::vector<Cell>> readBlocks(const std::string& bytes, int cols, int rows) {
-  std::map<int, int> fromAnsi;
-  for (int c = 0; c < 16; ++c) fromAnsi[display::ansiForeground(c)] = c;
-  std::vector<std::vector<Cell>> grid(static_cast<std::size_t>(rows),
-                                      std::vector<Cell>(static_cast<std::size_t>(cols)));
-  int row = 0, col = 0, fg = 7, bg = 0;
-  for (std::size_t i = 0; i < bytes.size();) {
-    if (bytes[i] == '\x1b' && bytes[i + 1] == '[') {
-      std::size_t end = i + 2;
-      while (!std::isalpha(static_cast<unsigned char>(bytes[end]))) ++end;
-      const std::string params = bytes.substr(i + 2, end - i - 2);
-      std::vector<int> numbers;
-      std::size_t at = 0;
-      while (at <= params.size()) {
-        std::size_t semi = params.find(';', at);
-        if (semi == std::string::npos) semi = params.size();
-        numbers.push_back(semi > at ? std::stoi(params.substr(at, semi - at)) : 0);
-        at = semi + 1;
-      }
-      if (bytes[end] == 'H') row = numbers[0] - 1, col = numbers[1] - 1;
-      if (bytes[end] == 'm') {
-        for (int n : numbers) {
-          if (n == 0) fg = 7, bg = 0;
-          if (fromAnsi.count(n)) fg = fromAnsi[n];
-          if (fromAnsi.count(n - 10)) bg = fromAnsi[n - 10];
-        }
-      }
-      i = end + 1;
-      continue;
-    }
-    Cell& cell = grid.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col));
-    if (bytes.compare(i, 3, "\u2580") == 0) {
-      cell.top = fg, cell.bottom = bg;
-      i += 3;
-    } else {
-      cell.top = cell.bottom = bg;
-      cell.text = bytes[i];
-      if (bytes.compare(i, 3, "\u2502") == 0) cell.text = "\u2502", i += 2;
-      ++i;
-    }
-    ++col;
-  }
-  return grid;
-}
-
-TEST(Blocks, EachCellShowsTwoPixelRowsAndTheBottomRowCarriesText) {
-  gfx::Framebuffer fb;
-  fb.width = 4;
-  fb.height = 4;
-  fb.pixels = {1, 2, 3,  4,   //
-               5, 6, 7,  8,   //
-               9, 9, 0,  15,  //
-               9, 9, 14, 15};
-  auto view = display::makeFrameView(display::Protocol::Blocks);
-  const std::string out = view->show(fb, {4, 3, 0, 0}, "7:\x1b\xB3");
-  const auto grid = readBlocks(out, 4, 3);
-  for (int y = 0; y < 2; ++y) {
-    for (int x = 0; x < 4; ++x) {
-      EXPECT_EQ(grid[y][x].top, fb.get(x, 2 * y)) << x << "," << y;
-      EXPECT_EQ(grid[y][x].bottom, fb.get(x, 2 * y + 1)) << x << "," << y;
-    }
-  }
-  EXPECT_EQ(grid[2][0].text, "7");
-  EXPECT_EQ(grid[2][1].text, ":");
-  EXPECT_EQ(grid[2][2].text, " ") << "control bytes never reach the terminal";
-  EXPECT_EQ(grid[2][3].text, "\u2502");
-  EXPECT_EQ(out.find('\x1b' + std::string("\x1b")), std::string::npos);
-  EXPECT_DOUBLE_EQ(view->imagePixelsPerCell(fb, {4, 3, 0, 0}), 1.0);
-}
-
-TEST(Blocks, PcColoursMapToAnsiWithRedAndBlueSwapped) {
+TEST(Colors, PcColoursMapToAnsiWithRedAndBlueSwapped) {
   const int expected[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
   for (int c = 0; c < 16; ++c) EXPECT_EQ(display::ansiForeground(c), expected[c]) << c;
+}
+
+TEST(Colors, EachDepthSelectsItsOwnForm) {
+  // Brown is the colour the 16 ANSI colours get wrong (as yellow); the cube has it.
+  const struct {
+    display::ColorDepth depth;
+    int pc;
+    bool background;
+    const char* parameters;
+  } cases[] = {
+      {display::ColorDepth::Ansi16, 6, false, "33"},
+      {display::ColorDepth::Ansi16, 6, true, "43"},
+      {display::ColorDepth::Ansi16, 14, true, "103"},
+      {display::ColorDepth::Palette256, 6, false, "38;5;130"},
+      {display::ColorDepth::Palette256, 6, true, "48;5;130"},
+      {display::ColorDepth::Palette256, 0, true, "48;5;16"},
+      {display::ColorDepth::Palette256, 15, false, "38;5;231"},
+      {display::ColorDepth::Palette256, 7, false, "38;5;248"},  // the grey ramp is nearer than the cube
+      {display::ColorDepth::Palette256, 8, false, "38;5;240"},
+      {display::ColorDepth::Palette256, 1, false, "38;5;19"},
+      {display::ColorDepth::TrueColor, 6, false, "38;2;170;85;0"},
+      {display::ColorDepth::TrueColor, 9, true, "48;2;85;85;255"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    display::appendColorParameters(out, c.pc, c.background, c.depth);
+    EXPECT_EQ(out, c.parameters) << c.pc;
+  }
+  EXPECT_EQ(display::colorDepthFor(256, nullptr), display::ColorDepth::Palette256);
+  EXPECT_EQ(display::colorDepthFor(8, nullptr), display::ColorDepth::Ansi16);
+  EXPECT_EQ(display::colorDepthFor(-1, nullptr), display::ColorDepth::Ansi16);
+  EXPECT_EQ(display::colorDepthFor(8, "truecolor"), display::ColorDepth::TrueColor);
+  EXPECT_EQ(display::colorDepthFor(256, "24bit"), display::ColorDepth::TrueColor);
+  EXPECT_EQ(display::colorDepthFor(256, "yes"), display::ColorDepth::Palette256);
 }
 
 TEST(Resample, ThinLinesSurviveReductionAndScaleOneIsTheScreen) {

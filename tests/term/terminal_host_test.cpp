@@ -219,8 +219,8 @@ TEST(TerminalHost, GraphicsDetectionByQuery) {
       {true, "\x1b_Gi=31;OK\x1b\\\x1b[?62;22c", display::Protocol::Kitty},
       {true, "\x1b_Gi=31;ENOTSUPPORTED\x1b\\\x1b[?62;4;22c", display::Protocol::Sixel},
       {false, "\x1b[?64;1;4c", display::Protocol::Sixel},
-      {true, "\x1b[?62;22c", display::Protocol::Blocks},
-      {true, "\x1b[?4c", display::Protocol::Blocks},  // class 4 is not the sixel feature
+      {true, "\x1b[?62;22c", display::Protocol::Text},
+      {true, "\x1b[?4c", display::Protocol::Text},  // class 4 is not the sixel feature
   };
   for (const Case& c : cases) {
     PipeTerminal pipes;
@@ -245,7 +245,7 @@ TEST(TerminalHost, DetectionGivesUpWhenNothingAnswers) {
   term::Terminal terminal(pipes.input[0], pipes.output[1]);
   term::TerminalHost host(terminal, {});
   const auto start = Clock::now();
-  EXPECT_EQ(host.detectGraphics(true), display::Protocol::Blocks);
+  EXPECT_EQ(host.detectGraphics(true), display::Protocol::Text);
   EXPECT_GE(msSince(start), 900);
   EXPECT_LT(msSince(start), 3000);
 }
