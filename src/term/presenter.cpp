@@ -1,5 +1,6 @@
 #include "term/presenter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "display/cp437.h"
@@ -45,7 +46,33 @@ ScreenImage ScreenImage::of(const pc::TextMemory& text) {
   image.shape = text.cursorShape();
   image.cursorVisible = text.cursorVisible();
   image.videoMode = text.videoMode();
+  image.focusTop = text.focusTop();
+  image.focusBottom = text.focusBottom();
   return image;
+}
+
+int viewTop(const ScreenImage& image) {
+  constexpr int kLast = pc::kScreenRows - 1;
+  if (image.cursorVisible && image.cursorRow == kLast) return 1;
+  if (image.focusTop >= 1 && image.focusBottom >= kLast) return 1;
+  return 0;
+}
+
+ScreenImage viewOf(const ScreenImage& image, int top) {
+  ScreenImage view = image;
+  constexpr int kRows = pc::kScreenRows - 1;
+  for (int r = 0; r < pc::kScreenRows; ++r)
+    for (int c = 0; c < pc::kScreenCols; ++c)
+      view.cells[static_cast<std::size_t>(r * pc::kScreenCols + c)] =
+          r < kRows ? image.cells[static_cast<std::size_t>((r + top) * pc::kScreenCols + c)]
+                    : pc::Cell{' ', 0x07};
+  // ▼ or ▲, black on light grey, in the last column next to the hidden row.
+  const int markRow = top == 0 ? kRows - 1 : 0;
+  view.cells[static_cast<std::size_t>(markRow * pc::kScreenCols + pc::kScreenCols - 1)] =
+      pc::Cell{static_cast<uint8_t>(top == 0 ? 0x1F : 0x1E), 0x70};
+  view.cursorRow = image.cursorRow - top;
+  if (view.cursorRow < 0 || view.cursorRow >= kRows) view.cursorVisible = false;
+  return view;
 }
 
 std::string sgrForAttribute(uint8_t attr, display::ColorDepth colors, int videoMode) {
@@ -80,7 +107,7 @@ std::string sgrForAttribute(uint8_t attr, display::ColorDepth colors, int videoM
 
 std::string renderEnlargeRequest(const RenderOptions& options) {
   char text[160];
-  std::snprintf(text, sizeof text, "Please enlarge the terminal to 80x25 (it is %dx%d).",
+  std::snprintf(text, sizeof text, "Please enlarge the terminal to 80x24 (it is %dx%d).",
                 options.termCols, options.termRows);
   std::string line = text;
   if (options.termCols > 0 && static_cast<int>(line.size()) > options.termCols)
@@ -107,7 +134,8 @@ std::string renderFrame(const ScreenImage* previous, const ScreenImage& next,
     return !(cellAt(*previous, row, col) == cellAt(next, row, col));
   };
 
-  for (int row = 0; row < pc::kScreenRows; ++row) {
+  const int rows = std::min(pc::kScreenRows, std::max(options.termRows, 0));
+  for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < pc::kScreenCols; ++col) {
       const pc::Cell cell = cellAt(next, row, col);
       if (previous && !changed(row, col)) continue;
@@ -154,7 +182,7 @@ std::string renderFrame(const ScreenImage* previous, const ScreenImage& next,
 }
 
 std::string Presenter::update(const pc::TextMemory& text, const RenderOptions& options) {
-  if (options.termCols < pc::kScreenCols || options.termRows < pc::kScreenRows) {
+  if (options.termCols < pc::kScreenCols || options.termRows < pc::kScreenRows - 1) {
     if (requestShown_ && requestCols_ == options.termCols && requestRows_ == options.termRows)
       return {};
     shown_.reset();
@@ -165,6 +193,14 @@ std::string Presenter::update(const pc::TextMemory& text, const RenderOptions& o
   }
   requestShown_ = false;
   ScreenImage next = ScreenImage::of(text);
+  int top = -1;
+  if (options.termRows < pc::kScreenRows) {
+    top = viewTop(next);
+    next = viewOf(next, top);
+  }
+  // Another view moves every row: draw it all.
+  if (top != shownTop_) shown_.reset();
+  shownTop_ = top;
   if (shown_ && *shown_ == next) return {};
   std::string out = renderFrame(shown_ ? &*shown_ : nullptr, next, options);
   shown_ = std::move(next);

@@ -18,6 +18,7 @@ struct ScreenImage {
   pc::CursorShape shape{};
   bool cursorVisible = true;
   int videoMode = 3;
+  int focusTop = -1, focusBottom = -1;  // the window on top (TextMemory::setFocusRows)
 
   static ScreenImage of(const pc::TextMemory& text);
   friend bool operator==(const ScreenImage&, const ScreenImage&) = default;
@@ -26,7 +27,8 @@ struct ScreenImage {
 struct RenderOptions {
   // The exact VGA palette, its nearest 256-palette entries or the 16 ANSI colours.
   display::ColorDepth colors = display::ColorDepth::Ansi16;
-  // The terminal's size in cells; below 80x25 only a request to enlarge it is drawn.
+  // The terminal's size in cells. At 24 rows the screen is shown through a 24-row view (see
+  // viewTop()); below 80x24 only a request to enlarge it is drawn.
   int termCols = pc::kScreenCols;
   int termRows = pc::kScreenRows;
 };
@@ -36,8 +38,17 @@ struct RenderOptions {
 // invisible).
 std::string sgrForAttribute(uint8_t attr, display::ColorDepth colors, int videoMode = 3);
 
+// The first screen row a 24-row terminal shows: 0, hiding the bottom row (on the main screen
+// only its frame line), unless the hardware cursor or the bottom of the window on top is on
+// the bottom row; then 1.
+int viewTop(const ScreenImage& image);
+// The 24 rows from `top` on, moved to the top, with the hidden edge marked by an arrow in the
+// last column of the row next to it; the cursor moves with the rows.
+ScreenImage viewOf(const ScreenImage& image, int top);
+
 // The bytes that turn a terminal showing `previous` into one showing `next`; with no previous
-// image (unknown contents) the whole screen is cleared and drawn. Nothing changed: empty.
+// image (unknown contents) the whole screen is cleared and drawn. Nothing changed: empty. Rows
+// beyond options.termRows are not drawn.
 std::string renderFrame(const ScreenImage* previous, const ScreenImage& next,
                         const RenderOptions& options);
 
@@ -57,6 +68,7 @@ class Presenter {
 
  private:
   std::optional<ScreenImage> shown_;
+  int shownTop_ = -1;  // the view's first row, -1 for the whole screen
   bool requestShown_ = false;
   int requestCols_ = 0, requestRows_ = 0;
 };

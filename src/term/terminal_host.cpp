@@ -1,6 +1,7 @@
 #include "term/terminal_host.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +14,9 @@ namespace term {
 
 namespace {
 
+constexpr int kCtrlC = 3;
+// Raw mode turns off the terminal's own suspend key, so Ctrl+Z arrives as a byte.
+constexpr int kCtrlZ = 26;
 constexpr long kFrameIntervalMs = 50;  // at most about 20 graphics frames a second
 constexpr long kBeepIntervalMs = 250;
 constexpr long kDetectLimitMs = 1000;
@@ -80,17 +84,28 @@ void TerminalHost::handleSignals(pc::Machine& machine) {
 
 bool TerminalHost::deliver(pc::Machine& machine) {
   bool any = false;
+  // While only the request to enlarge the terminal is shown, keys and the mouse would act on a
+  // screen nobody sees; only Ctrl+C (the break request) still goes through.
+  const bool hidden =
+      !inGraphics_ && (size_.cols < pc::kScreenCols || size_.rows < pc::kScreenRows - 1);
   const auto handle = [&](const InputEvent& e) {
     switch (e.kind) {
       case InputEvent::Kind::Char:
+        if (e.code == kCtrlZ && terminal_.isTerminal()) {
+          suspend();
+          break;
+        }
+        if (hidden && e.code != kCtrlC) break;
         machine.keyboard.pushChar(static_cast<uint8_t>(e.code));
         any = true;
         break;
       case InputEvent::Kind::Extended:
+        if (hidden) break;
         machine.keyboard.pushExtended(static_cast<uint8_t>(e.code));
         any = true;
         break;
       case InputEvent::Kind::Mouse: {
+        if (hidden) break;
         // One cell is 8 pixels on the text screen, the picture's own scale in graphics.
         const double perCell = inGraphics_ ? pixelsPerCell_ : 8.0;
         int dx = 0, dy = 0;
@@ -149,6 +164,12 @@ void TerminalHost::delay(pc::Machine& machine, int ms) {
     deliver(machine);
     present(machine, true);
   }
+}
+
+void TerminalHost::suspend() {
+  // As the terminal's suspend key would: the whole job stops. The stop handler gives the
+  // terminal back first; on continuing, the resume flag brings raw mode and a full redraw.
+  ::kill(0, SIGTSTP);
 }
 
 void TerminalHost::beep() {

@@ -59,6 +59,8 @@ class TerminalHost : public pc::Host {
   // Reads what is waiting (up to waitMs for something to arrive); false when nothing came.
   bool readInput(int waitMs);
   void handleSignals(pc::Machine& machine);
+  // Ctrl+Z: stops the program's job, the terminal restored meanwhile.
+  void suspend();
   // Hands decoded keys and mouse reports to the machine; true when there was any.
   bool deliver(pc::Machine& machine);
   // idle: the program waits for input, so the frame goes out now, not at the next frame time.

@@ -7,7 +7,6 @@
 #include <curses.h>
 #include <term.h>
 
-
 namespace terminfo {
 
 namespace {

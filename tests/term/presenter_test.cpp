@@ -167,7 +167,7 @@ TEST(Presenter, SmallTerminalGetsOneRequestThenTheWholeScreen) {
   small.termCols = 60;
   small.termRows = 20;
   const std::string request = p.update(t, small);
-  EXPECT_NE(request.find("Please enlarge the terminal to 80x25 (it is 60x20)."), std::string::npos);
+  EXPECT_NE(request.find("Please enlarge the terminal to 80x24 (it is 60x20)."), std::string::npos);
   EXPECT_EQ(p.update(t, small), "");
   t.at(0, 0) = pc::Cell{'!', 0x07};
   EXPECT_EQ(p.update(t, small), "");
