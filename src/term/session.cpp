@@ -28,8 +28,7 @@ std::string unusableTerminalMessage() {
   std::string shown = name && *name ? std::string("TERM=") + name : "TERM unset";
   for (char& c : shown)
     if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) >= 127) c = '?';
-  return "finnowcast: this terminal (" + shown +
-         ") cannot move the cursor; run it in a full-screen terminal such as xterm";
+  return "finnowcast: this terminal (" + shown + ") cannot move the cursor";
 }
 
 }  // namespace
