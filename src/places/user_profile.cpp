@@ -9,7 +9,7 @@
 #include "places/current_place.h"
 #include "places/special_places.h"
 #include "print/printer_state.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace places {
 namespace {
@@ -216,7 +216,7 @@ void readUserProfile(const std::string& path) {
   print::PrinterState& printer = print::printerState();
   printer.printerIndex = static_cast<int>(settings.printer);
   printer.portName = settings.port;
-  shell::AppState& state = shell::appState();
+  state::AppState& state = state::appState();
   state.regionIndex = static_cast<int16_t>(settings.region);
   state.areaIndex = static_cast<int16_t>(settings.area);
   state.placeIndex = static_cast<int16_t>(settings.place);
@@ -224,7 +224,7 @@ void readUserProfile(const std::string& path) {
 }
 
 std::string userProfileText() {
-  const shell::AppState& state = shell::appState();
+  const state::AppState& state = state::appState();
   const print::PrinterState& printer = print::printerState();
   std::string text;
   char line[160];

@@ -8,18 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "gfx/graphics.h"
 #include "pc/machine.h"
 #include "term/terminfo.h"
 
 namespace term {
-
-SessionOptions SessionOptions::showingGraphicsScreen() {
-  SessionOptions options;
-  options.framebuffer = [] { return gfx::activeFramebuffer(); };
-  options.makeView = [](display::Protocol p) { return display::makeFrameView(p); };
-  return options;
-}
 
 namespace {
 

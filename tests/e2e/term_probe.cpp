@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/graphics_screen.h"
 #include "display/frame_view.h"
 #include "gfx/graphics.h"
 #include "pc/break_request.h"
@@ -40,7 +41,7 @@ void showPicture() {
 }  // namespace
 
 int main() {
-  term::Session session(term::SessionOptions::showingGraphicsScreen());
+  term::Session session(app::showingGraphicsScreen());
   pc::Machine machine(&session.host());
   session.attach(machine);
   pc::MachineScope scope(machine);
