@@ -181,6 +181,49 @@ TEST(Presenter, SmallTerminalGetsOneRequestThenTheWholeScreen) {
   EXPECT_GT(full.size(), 2000u);
 }
 
+TEST(Presenter, TwentyFourRowsShowAViewThatKeepsCursorAndTopWindowInSight) {
+  struct Case {
+    const char* what;
+    int cursorRow;  // -1: hidden
+    int focusTop, focusBottom;
+    int top;
+  };
+  const Case cases[] = {
+      {"the main screen alone: its bottom frame line goes", 10, -1, -1, 0},
+      {"a window down to row 23", 12, 5, 23, 0},
+      {"a window whose shadow reaches row 24", 12, 5, 24, 1},
+      {"the cursor on row 24", 24, -1, -1, 1},
+      {"a window of the whole screen keeps its top", 3, 0, 24, 0},
+  };
+  for (const Case& c : cases) {
+    pc::TextMemory t = sampleScreen();
+    if (c.cursorRow >= 0) {
+      t.setCursor(c.cursorRow, 5);
+    } else {
+      t.setCursor(30, 0);
+    }
+    t.setFocusRows(c.focusTop, c.focusBottom);
+    const term::ScreenImage image = term::ScreenImage::of(t);
+    EXPECT_EQ(term::viewTop(image), c.top) << c.what;
+
+    Presenter p;
+    RenderOptions view;
+    view.termRows = 24;
+    ModelTerminal model;
+    const std::string out = p.update(t, view);
+    model.run(out);
+    EXPECT_EQ(out.find("\x1b[25;"), std::string::npos) << "nothing is written below the terminal";
+    // The shown rows are the view's, the hidden edge is marked in the last column.
+    for (int r = 0; r < 24; ++r)
+      for (int col = 0; col < 79; ++col)
+        ASSERT_EQ(model.cells[r][col], display::cp437ToUtf8(t.at(r + c.top, col).ch))
+            << c.what << " " << r << "," << col;
+    EXPECT_EQ(model.cells[c.top == 0 ? 23 : 0][79], c.top == 0 ? "▼" : "▲") << c.what;
+    // The same screen again writes nothing.
+    EXPECT_EQ(p.update(t, view), "") << c.what;
+  }
+}
+
 TEST(Cp437, TableCoversTheWholeCodePage) {
   EXPECT_EQ(display::cp437ToUtf8(0x00), " ");
   EXPECT_EQ(display::cp437ToUtf8(0x01), "☺");

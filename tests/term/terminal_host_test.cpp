@@ -214,11 +214,14 @@ TEST(TerminalHost, GraphicsDetectionByQuery) {
     bool askKitty;
     std::string reply;
     display::Protocol expected;
+    int maxWidth = 1000, maxHeight = 1000;  // the graphics limit, xterm's default unless told
   };
   const Case cases[] = {
       {true, "\x1b_Gi=31;OK\x1b\\\x1b[?62;22c", display::Protocol::Kitty},
       {true, "\x1b_Gi=31;ENOTSUPPORTED\x1b\\\x1b[?62;4;22c", display::Protocol::Sixel},
       {false, "\x1b[?64;1;4c", display::Protocol::Sixel},
+      {false, "\x1b[?2;0;1920;1080S\x1b[?64;4c", display::Protocol::Sixel, 1920, 1080},
+      {false, "\x1b[?2;3;0S\x1b[?64;4c", display::Protocol::Sixel},  // failure status: no limit
       {true, "\x1b[?62;22c", display::Protocol::Text},
       {true, "\x1b[?4c", display::Protocol::Text},  // class 4 is not the sixel feature
   };
@@ -232,7 +235,10 @@ TEST(TerminalHost, GraphicsDetectionByQuery) {
     EXPECT_LT(msSince(start), 500);
     const std::string sent = pipes.shown();
     EXPECT_EQ(sent.find("\x1b_G") != std::string::npos, c.askKitty);
-    EXPECT_NE(sent.find("\x1b[c"), std::string::npos);
+    // The geometry query goes before the device attributes, whose reply ends the wait.
+    EXPECT_NE(sent.find("\x1b[?2;1;0S\x1b[c"), std::string::npos);
+    EXPECT_EQ(host.terminalSize().maxImageWidth, c.maxWidth) << c.reply;
+    EXPECT_EQ(host.terminalSize().maxImageHeight, c.maxHeight) << c.reply;
     // Keys typed around the reply are kept.
     pc::Machine m(&host);
     host.poll(m, 0);
