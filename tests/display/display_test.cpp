@@ -8,6 +8,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <tuple>
 
 #include "../support/png_reader.h"
 #include "display/frame_view.h"
@@ -16,6 +17,7 @@
 #include "display/png_file.h"
 #include "display/resample.h"
 #include "display/sixel.h"
+#include "display/strips.h"
 #include "display/terminal_colors.h"
 #include "gfx/graphics.h"
 
@@ -189,6 +191,30 @@ std::vector<KittyCommand> parseKitty(const std::string& bytes) {
   return commands;
 }
 
+// The PNG a kitty command sequence carries, decoded to RGB.
+testing_support::PngImage kittyPng(const std::vector<KittyCommand>& commands) {
+  std::string payload;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    EXPECT_EQ(commands[i].keys.at("m"), i + 1 < commands.size() ? "1" : "0");
+    EXPECT_LE(commands[i].payload.size(), 4096u);
+    payload += commands[i].payload;
+  }
+  const std::vector<unsigned char> png = base64Decode(payload);
+  testing_support::PngImage out;
+  EXPECT_GT(png.size(), 26u);
+  if (png.size() <= 26) return out;
+  EXPECT_EQ(png[25], 3) << "colour type 3: a palette PNG";
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  EXPECT_TRUE(png_image_begin_read_from_memory(&image, png.data(), png.size()));
+  image.format = PNG_FORMAT_RGB;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.pixels.resize(PNG_IMAGE_SIZE(image));
+  EXPECT_TRUE(png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr));
+  return out;
+}
+
 TEST(Kitty, PayloadDecodesToTheScreenColours) {
   for (const char* adapter : {"vga", "cga"}) {
     SCOPED_TRACE(adapter);
@@ -200,34 +226,87 @@ TEST(Kitty, PayloadDecodesToTheScreenColours) {
     ASSERT_GE(commands.size(), 1u);
     const auto& first = commands.front().keys;
     EXPECT_EQ(first.at("a"), "T");
-    EXPECT_EQ(first.at("f"), "24");
-    EXPECT_EQ(first.at("o"), "z");
-    EXPECT_EQ(first.at("s"), "640");
-    EXPECT_EQ(first.at("v"), std::to_string(fb.height));
+    EXPECT_EQ(first.at("f"), "100");
+    EXPECT_EQ(first.at("i"), "1");
     EXPECT_EQ(first.at("c"), "80");
     EXPECT_EQ(first.at("r"), "30");
     EXPECT_EQ(first.at("C"), "1");
-    std::string payload;
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-      EXPECT_EQ(commands[i].keys.at("m"), i + 1 < commands.size() ? "1" : "0");
-      EXPECT_LE(commands[i].payload.size(), 4096u);
-      payload += commands[i].payload;
-    }
-    const std::vector<unsigned char> packed = base64Decode(payload);
-    std::vector<unsigned char> rgb(fb.pixels.size() * 3);
-    uLongf size = static_cast<uLongf>(rgb.size());
-    ASSERT_EQ(uncompress(rgb.data(), &size, packed.data(), static_cast<uLong>(packed.size())),
-              Z_OK);
-    ASSERT_EQ(size, rgb.size());
+    const testing_support::PngImage image = kittyPng(commands);
+    ASSERT_EQ(image.width, fb.width);
+    ASSERT_EQ(image.height, fb.height);
     for (int y = 0; y < fb.height; ++y) {
       for (int x = 0; x < fb.width; ++x) {
-        ASSERT_EQ(nearestIndex(&rgb[static_cast<std::size_t>((y * fb.width + x) * 3)]),
+        ASSERT_EQ(nearestIndex(&image.pixels[static_cast<std::size_t>((y * fb.width + x) * 3)]),
                   shownIndex(fb, x, y))
             << x << "," << y;
       }
     }
     EXPECT_EQ(view->imagePixelsPerCell(fb, {80, 31, 8, 16}), 8.0);
     EXPECT_NE(view->hide().find("a=d"), std::string::npos);
+  }
+}
+
+TEST(Strips, ChangedCellsGroupIntoRunsOfColumns) {
+  // 8 x 6 pixels in cells of 2 x 2: 4 x 3 cells.
+  const std::vector<uint8_t> before(48, 0);
+  const auto with = [&](std::initializer_list<std::pair<int, int>> changed) {
+    std::vector<uint8_t> after = before;
+    for (auto [x, y] : changed) after[static_cast<std::size_t>(y * 8 + x)] = 9;
+    return display::changedStrips(before, after, 8, 6, 2, 2);
+  };
+  using R = display::CellRect;
+  EXPECT_TRUE(with({}).empty());
+  EXPECT_EQ(with({{3, 5}}), (std::vector<R>{{1, 2, 1, 1}}));
+  // A vertical line and a far text: two strips, each only as tall as its changes.
+  EXPECT_EQ(with({{0, 0}, {0, 1}, {0, 2}, {7, 4}}), (std::vector<R>{{0, 0, 1, 2}, {3, 2, 1, 1}}));
+  // Neighbouring columns join, with the rows of both.
+  EXPECT_EQ(with({{2, 0}, {5, 5}}), (std::vector<R>{{1, 0, 2, 3}}));
+  const display::PixelRect p = display::pixelsOf({1, 1, 2, 5}, 8, 6, 2, 2);
+  EXPECT_EQ(std::tie(p.x0, p.y0, p.x1, p.y1), std::make_tuple(2, 2, 6, 6)) << "clipped";
+}
+
+TEST(ImageViews, ACursorStepSendsStripsOfTheChangedCellsOnly) {
+  for (const display::Protocol protocol : {display::Protocol::Sixel, display::Protocol::Kitty}) {
+    SCOPED_TRACE(protocol == display::Protocol::Sixel ? "sixel" : "kitty");
+    gfx::Framebuffer fb = sampleScreen("vga");
+    auto view = display::makeFrameView(protocol);
+    const display::TerminalSize size{80, 31, 8, 16};  // the image at 640 x 480
+    view->show(fb, size, "");
+    // A cursor step: one column of pixels in cell column 37, and the read-out in the corner.
+    for (int y = 80; y < 440; ++y) fb.pixels[static_cast<std::size_t>(y * 640 + 300)] ^= 15;
+    for (int x = 590; x < 620; ++x) fb.pixels[static_cast<std::size_t>(20 * 640 + x)] = 15;
+    const std::string step = view->show(fb, size, "");
+    EXPECT_LE(step.size(), 3000u);
+    const std::size_t second = step.find("\x1b[2;74H");
+    ASSERT_EQ(step.rfind("\x1b[6;38H", 0), 0u) << "the cursor's strip from its first cell";
+    ASSERT_NE(second, std::string::npos) << "the read-out's strip";
+    if (protocol == display::Protocol::Kitty) {
+      const auto strip = parseKitty(step.substr(0, second));
+      ASSERT_FALSE(strip.empty());
+      EXPECT_EQ(strip.front().keys.at("i"), "2");
+      EXPECT_EQ(strip.front().keys.at("c"), "1");
+      EXPECT_EQ(strip.front().keys.at("r"), "23");
+      const testing_support::PngImage image = kittyPng(strip);
+      ASSERT_EQ(image.width, 8);
+      ASSERT_EQ(image.height, 23 * 16);
+      for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+          ASSERT_EQ(nearestIndex(&image.pixels[static_cast<std::size_t>((y * 8 + x) * 3)]),
+                    shownIndex(fb, 296 + x, 80 + y))
+              << x << "," << y;
+    }
+    // Nothing changed: nothing sent. Unknown contents: the whole picture again.
+    EXPECT_EQ(view->show(fb, size, ""), "");
+    view->invalidate();
+    const std::string whole = view->show(fb, size, "");
+    EXPECT_NE(whole.find(protocol == display::Protocol::Sixel ? "\x1b[H\x1bP" : "\x1b[H\x1b_Ga=T"),
+              std::string::npos);
+    if (protocol == display::Protocol::Kitty) {
+      view->show(fb, size, "");
+      fb.pixels[0] ^= 1;
+      view->show(fb, size, "");
+      EXPECT_NE(view->hide().find("a=d,d=I,i=2"), std::string::npos) << "strips are deleted";
+    }
   }
 }
 
@@ -251,7 +330,8 @@ TEST(Colors, EachDepthSelectsItsOwnForm) {
       {display::ColorDepth::Palette256, 6, true, "48;5;130"},
       {display::ColorDepth::Palette256, 0, true, "48;5;16"},
       {display::ColorDepth::Palette256, 15, false, "38;5;231"},
-      {display::ColorDepth::Palette256, 7, false, "38;5;248"},  // the grey ramp is nearer than the cube
+      {display::ColorDepth::Palette256, 7, false,
+       "38;5;248"},  // the grey ramp is nearer than the cube
       {display::ColorDepth::Palette256, 8, false, "38;5;240"},
       {display::ColorDepth::Palette256, 1, false, "38;5;19"},
       {display::ColorDepth::TrueColor, 6, false, "38;2;170;85;0"},

@@ -184,9 +184,9 @@ TEST(TerminalHost, GraphicsPictureWhileAFramebufferIsActive) {
   host.poll(m, 0);
   EXPECT_EQ(shows, 1);  // unchanged picture: nothing sent
   fb.version = 8;
-  host.poll(m, 0);  // too soon after the last frame
+  host.poll(m, 0);  // still drawing, too soon after the last frame
   EXPECT_EQ(shows, 1);
-  host.delay(m, 80);
+  host.poll(m, 20);  // drawing has ended, the program waits for a key: the frame goes at once
   EXPECT_EQ(shows, 2);
   EXPECT_NE(pipes.shown().find("<picture 8 12:30>"), std::string::npos);
 
