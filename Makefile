@@ -8,12 +8,17 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := build-essential cmake pkg-config libgtest-dev libgmock-dev googletest \
             libbenchmark-dev libpng-dev zlib1g-dev libncurses-dev tmux libsixel-bin clang-format
+# Test-only: the end-to-end runs in real terminals under a virtual X server (xterm, keys,
+# screenshots and their pixels). Installed by `make test` and `make e2e`, not by `make run`.
+TEST_PACKAGES := xvfb xterm xdotool x11-apps imagemagick fonts-dejavu-core
+DEPS_PACKAGES = $(PACKAGES)
+test e2e: DEPS_PACKAGES += $(TEST_PACKAGES)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test unit asan e2e bench format clean
 
 deps:
-	@missing=""; for p in $(PACKAGES); do \
+	@missing=""; for p in $(DEPS_PACKAGES); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
