@@ -168,7 +168,7 @@ class TextCellView : public FrameView {
   std::string show(const gfx::Framebuffer& fb, const TerminalSize& size,
                    std::string_view) override {
     CellGrid next = textCellChart(fb, std::max(size.cols, 1), std::max(size.rows, 1));
-    std::string out = renderCellGrid(shown_ ? &*shown_ : nullptr, next, size.colors);
+    std::string out = renderCellGrid(shown_ ? &*shown_ : nullptr, next, size.colors, size.charset);
     shown_ = std::move(next);
     return out;
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/output_charset.h"
 #include "display/terminal_colors.h"
 #include "gfx/framebuffer.h"
 
@@ -22,6 +23,8 @@ struct TerminalSize {
   int cellWidth = 0;
   int cellHeight = 0;
   ColorDepth colors = ColorDepth::Ansi16;
+  // How characters are written when the locale is not UTF-8; null: UTF-8.
+  const OutputCharset* charset = nullptr;
   // The largest image the terminal accepts, in pixels (its graphics limit).
   int maxImageWidth = 1000;
   int maxImageHeight = 1000;

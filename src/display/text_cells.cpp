@@ -224,7 +224,8 @@ std::string glyphText(uint16_t glyph) {
   return std::string(cp437ToUtf8(static_cast<uint8_t>(glyph)));
 }
 
-std::string renderCellGrid(const CellGrid* previous, const CellGrid& next, ColorDepth colors) {
+std::string renderCellGrid(const CellGrid* previous, const CellGrid& next, ColorDepth colors,
+                           const OutputCharset* charset) {
   std::string out;
   const bool all =
       previous == nullptr || previous->cols != next.cols || previous->rows != next.rows;
@@ -259,7 +260,13 @@ std::string renderCellGrid(const CellGrid* previous, const CellGrid& next, Color
         if (fgChanges) fg = cell.fg;
         bg = cell.bg;
       }
-      out += glyphText(cell.glyph);
+      if (charset == nullptr) {
+        out += glyphText(cell.glyph);
+      } else if (cell.glyph >= kQuadrant) {
+        out += charset->quadrants[static_cast<std::size_t>(cell.glyph - kQuadrant) & 15];
+      } else {
+        out += charset->cp437[cell.glyph & 0xFF];
+      }
       // After anything but ASCII the terminal may have drawn another width: address again.
       atRow = r;
       atCol = isAscii(cell.glyph) && c + 1 < next.cols ? c + 1 : -1;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "display/output_charset.h"
 #include "display/terminal_colors.h"
 #include "gfx/framebuffer.h"
 
@@ -51,6 +52,8 @@ std::string glyphText(uint16_t glyph);
 
 // The bytes that turn a terminal showing `previous` into one showing `next`: only the cells
 // that differ, or every cell when there is no previous grid of the same size.
-std::string renderCellGrid(const CellGrid* previous, const CellGrid& next, ColorDepth colors);
+// Characters go out as UTF-8, or through charset when it is given.
+std::string renderCellGrid(const CellGrid* previous, const CellGrid& next, ColorDepth colors,
+                           const OutputCharset* charset = nullptr);
 
 }  // namespace display

@@ -26,8 +26,8 @@ void moveTo(std::string& out, int row, int col) {
   out += 'H';
 }
 
-bool isSingleByte(uint8_t ch) {
-  return display::cp437ToUtf8(ch).size() == 1;
+std::string_view glyphOf(uint8_t ch, const display::OutputCharset* charset) {
+  return charset ? std::string_view(charset->cp437[ch]) : display::cp437ToUtf8(ch);
 }
 
 std::string cursorShapeSequence(const pc::CursorShape& shape) {
@@ -146,10 +146,11 @@ std::string renderFrame(const ScreenImage* previous, const ScreenImage& next,
           filled = true;
           for (int c = atCol; c < col; ++c) {
             const pc::Cell gap = cellAt(next, row, c);
-            if (!isSingleByte(gap.ch) || gap.attr != pen) filled = false;
+            if (glyphOf(gap.ch, options.charset).size() != 1 || gap.attr != pen) filled = false;
           }
           if (filled)
-            for (int c = atCol; c < col; ++c) out += display::cp437ToUtf8(cellAt(next, row, c).ch);
+            for (int c = atCol; c < col; ++c)
+              out += glyphOf(cellAt(next, row, c).ch, options.charset);
         }
         if (!filled) moveTo(out, row, col);
       }
@@ -157,11 +158,12 @@ std::string renderFrame(const ScreenImage* previous, const ScreenImage& next,
         out += sgrForAttribute(cell.attr, options.colors, next.videoMode);
         pen = cell.attr;
       }
-      out += display::cp437ToUtf8(cell.ch);
+      const std::string_view glyph = glyphOf(cell.ch, options.charset);
+      out += glyph;
       drewCells = true;
       // After a character the terminal may draw at another width, address the next cell.
       atRow = row;
-      atCol = isSingleByte(cell.ch) && col + 1 < pc::kScreenCols ? col + 1 : -1;
+      atCol = glyph.size() == 1 && col + 1 < pc::kScreenCols ? col + 1 : -1;
     }
   }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "display/output_charset.h"
 #include "display/terminal_colors.h"
 #include "pc/text_memory.h"
 
@@ -27,6 +28,8 @@ struct ScreenImage {
 struct RenderOptions {
   // The exact VGA palette, its nearest 256-palette entries or the 16 ANSI colours.
   display::ColorDepth colors = display::ColorDepth::Ansi16;
+  // How characters are written when the locale is not UTF-8; null: UTF-8.
+  const display::OutputCharset* charset = nullptr;
   // The terminal's size in cells. At 24 rows the screen is shown through a 24-row view (see
   // viewTop()); below 80x24 only a request to enlarge it is drawn.
   int termCols = pc::kScreenCols;

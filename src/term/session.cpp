@@ -43,6 +43,10 @@ Session::Session(SessionOptions options) {
   hostOptions.framebuffer = std::move(options.framebuffer);
   hostOptions.makeView = std::move(options.makeView);
   hostOptions.colors = display::colorDepthFor(caps.colorCount, std::getenv("COLORTERM"));
+  const std::string codeset = display::localeCodeset();
+  const display::OutputCharset charset = display::OutputCharset::forLocale(
+      codeset, caps.lineDrawing, caps.enterLineDrawing, caps.exitLineDrawing);
+  if (!charset.utf8) hostOptions.charset = std::make_shared<display::OutputCharset>(charset);
   host_ = std::make_unique<TerminalHost>(*terminal_, std::move(hostOptions));
 
   terminal_->enter();

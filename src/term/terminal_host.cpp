@@ -35,6 +35,7 @@ TerminalHost::TerminalHost(Terminal& terminal, HostOptions options)
 void TerminalHost::measure() {
   size_ = terminal_.size();
   size_.colors = options_.colors;
+  size_.charset = options_.charset.get();
   size_.maxImageWidth = maxImageWidth_;
   size_.maxImageHeight = maxImageHeight_;
 }
@@ -201,7 +202,11 @@ void TerminalHost::present(pc::Machine& machine, bool idle) {
     presenter_.invalidate();
     mouseCol_ = mouseRow_ = -1;
   }
-  const RenderOptions render{options_.colors, size_.cols, size_.rows};
+  RenderOptions render;
+  render.colors = options_.colors;
+  render.charset = options_.charset.get();
+  render.termCols = size_.cols;
+  render.termRows = size_.rows;
   const std::string bytes = presenter_.update(machine.text, render);
   if (!bytes.empty()) terminal_.write(bytes);
 }

@@ -26,6 +26,8 @@ struct HostOptions {
   display::Protocol protocol = display::Protocol::Text;
   // What the terminal's colours can show (terminfo and COLORTERM).
   display::ColorDepth colors = display::ColorDepth::Ansi16;
+  // How characters are written when the locale is not UTF-8; null: UTF-8.
+  std::shared_ptr<const display::OutputCharset> charset;
 };
 
 class TerminalHost : public pc::Host {

@@ -35,6 +35,8 @@ TerminalCapabilities readTerminalCapabilities(int fd) {
   caps.colorCount = tigetnum("colors");
   if (caps.colorCount < 0) caps.colorCount = -1;
   if (const char* acsc = stringCapability("acsc")) caps.lineDrawing = acsc;
+  if (const char* smacs = stringCapability("smacs")) caps.enterLineDrawing = smacs;
+  if (const char* rmacs = stringCapability("rmacs")) caps.exitLineDrawing = rmacs;
   del_curterm(cur_term);
   return caps;
 }

@@ -13,8 +13,11 @@ struct TerminalCapabilities {
   bool addressesCursor = true;
   // Its colour count (colors); -1 when the entry does not say.
   int colorCount = -1;
-  // Its line-drawing set: pairs of (VT100 character, the terminal's character) (acsc).
+  // Its line-drawing set: pairs of (VT100 character, the terminal's character) (acsc), and
+  // the sequences that enter and leave it (smacs, rmacs).
   std::string lineDrawing;
+  std::string enterLineDrawing;
+  std::string exitLineDrawing;
 };
 
 // Reads the entry named by TERM (for the terminal on fd). TERM=dumb, or an entry without cursor

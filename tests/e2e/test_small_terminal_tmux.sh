@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Terminal conventions: TERM=dumb is refused with one line and exit status 2; at 80x24 every
-# menu entry can be used through the 24-row view; keys typed while the terminal is too small
-# change nothing; Ctrl+Z suspends the program with the terminal restored and fg brings it back.
+# Terminal conventions: TERM=dumb is refused with one line and exit status 2; a locale that is
+# not UTF-8 gets frames through the terminal's line-drawing set and no other bytes beyond
+# ASCII; at 80x24 every menu entry can be used through the 24-row view; keys typed while the
+# terminal is too small change nothing; Ctrl+Z suspends the program with the terminal restored
+# and fg brings it back.
 source "$(dirname "$0")/lib.sh"
 
 program="$1"
@@ -13,6 +15,19 @@ e2e_wait_for "EXIT 2" || e2e_fail "TERM=dumb did not end with status 2"
 e2e_shows "finnowcast: this terminal (TERM=dumb) cannot move the cursor" ||
   e2e_fail "no message for TERM=dumb"
 [ "$(e2e_screen | grep -cv '^$')" = 2 ] || e2e_fail "more than the message was written"
+
+# The C locale (ASCII): tmux keeps line-drawing cells as the VT100 letters that select them,
+# so the main screen's double frame reads "lqq...k" in capture-pane.
+e2e_start_program LANG=C LC_ALL=C "$program"
+e2e_wait_for "$menu_entry" || e2e_fail "no main menu in the C locale"
+e2e_wait_still || e2e_fail "the menu does not settle in the C locale"
+[[ "$(e2e_row 1)" == lqqqq*qqqqk ]] || e2e_fail "the frame is not drawn with the line-drawing set"
+e2e_shows "x > Predictions for" || e2e_fail "no stand-in for the arrow"
+e2e_screen | LC_ALL=C grep -q $'[\x80-\xff]' && e2e_fail "bytes beyond ASCII in the C locale"
+e2e_keys c
+e2e_wait_for "White Bass" || e2e_fail "no chart in the C locale"
+e2e_keys Escape
+e2e_wait_for "$menu_entry" || e2e_fail "no menu after the chart in the C locale"
 
 # 80x24: the screen through a 24-row view; the hidden bottom edge is marked.
 E2E_ROWS=24
