@@ -167,6 +167,32 @@ gfx::Framebuffer withoutTexts(const gfx::Framebuffer& fb, const std::vector<Plac
   return out;
 }
 
+// The colour of a line drawn across the text after it (the chart's cursor), for each
+// character of the text; -1 where there is none. Such a line leaves no pixel of the text's own
+// colour in its pixel column (exclusive-or turns them, a copy covers them), while a line the
+// text was written over keeps the text's pixels.
+std::vector<int> linesAcross(const gfx::Framebuffer& fb, const gfx::DrawnText& t, int ink, int bg) {
+  const std::size_t length = t.text.size();
+  std::vector<int> lines(length, -1);
+  const int top = std::max(t.top, 0), bottom = std::min(t.bottom, fb.height - 1);
+  const int width = t.right - t.left + 1;
+  if (bottom < top || width <= 0) return lines;
+  for (int x = std::max(t.left, 0); x <= std::min(t.right, fb.width - 1); ++x) {
+    std::array<int, 16> counts{};
+    for (int y = top; y <= bottom; ++y)
+      ++counts[static_cast<std::size_t>(shownColor(fb, fb.get(x, y)))];
+    if (counts[static_cast<std::size_t>(ink)] != 0) continue;
+    int c = 0;
+    for (int k = 1; k < 16; ++k)
+      if (counts[static_cast<std::size_t>(k)] > counts[static_cast<std::size_t>(c)]) c = k;
+    if (c == bg || 2 * counts[static_cast<std::size_t>(c)] < bottom - top + 1) continue;
+    const auto index =
+        static_cast<std::size_t>(static_cast<long>(x - t.left) * static_cast<long>(length) / width);
+    if (index < length) lines[index] = c;
+  }
+  return lines;
+}
+
 void writeTexts(const gfx::Framebuffer& fb, const std::vector<Placed>& placed,
                 const std::vector<int>& backgrounds, CellGrid& grid) {
   for (std::size_t i = 0; i < fb.texts.size(); ++i) {
@@ -175,12 +201,19 @@ void writeTexts(const gfx::Framebuffer& fb, const std::vector<Placed>& placed,
     const gfx::DrawnText& t = fb.texts[i];
     const int ink = shownColor(fb, static_cast<uint8_t>(t.color));
     const int bg = backgrounds[i];
+    const std::vector<int> lines = linesAcross(fb, t, ink, bg);
     for (int c = p.first; c < p.last; ++c) {
-      const long index = c - p.start;
+      const auto index = static_cast<std::size_t>(c - p.start);
       TextCell& cell = grid.at(c, p.row);
-      cell.glyph = static_cast<uint8_t>(t.text[static_cast<std::size_t>(index)]);
+      cell.glyph = static_cast<uint8_t>(t.text[index]);
       cell.fg = static_cast<uint8_t>(ink);
       cell.bg = static_cast<uint8_t>(bg);
+      // A line across the character: the cell in the line's colour, so the cursor stays a
+      // whole column of cells.
+      if (lines[index] >= 0) {
+        cell.bg = static_cast<uint8_t>(lines[index]);
+        if (cell.bg == ink) cell.fg = static_cast<uint8_t>(ink == 0 ? 15 : 0);
+      }
     }
   }
 }

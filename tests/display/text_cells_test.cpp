@@ -134,6 +134,27 @@ TEST(TextCells, CrowdedTextsMoveToAFreeRowAndOverlapKeepsTheLaterOne) {
   gfx::resetLibrary();
 }
 
+TEST(TextCells, TheCursorCrossingATextShowsAsTheCellsBackground) {
+  startVga();
+  gfx::setTextJustify(gfx::kLeftText, gfx::kTopText);
+  gfx::setColor(14);
+  gfx::line(404, 60, 404, 300);  // a midnight line, drawn before the text: the text covers it
+  gfx::setColor(10);
+  gfx::outTextXY(400, 104, "Trout");  // columns 50..54 of 80
+  gfx::setWriteMode(gfx::kXorWrite);
+  gfx::setColor(15);
+  gfx::line(419, 80, 419, 439);  // the cursor through the "o"
+  const CellGrid g = display::textCellChart(*gfx::activeFramebuffer(), 80, 24);
+  const int row = 5;
+  ASSERT_EQ(rowText(g, row).substr(50, 5), "Trout");
+  EXPECT_EQ(g.at(50, row).bg, 0) << "the line under the text stays under it";
+  EXPECT_EQ(g.at(52, row).bg, 15) << "the cursor's column";
+  EXPECT_EQ(g.at(52, row).fg, 10);
+  EXPECT_EQ(g.at(53, row).bg, 0);
+  EXPECT_EQ(g.at(52, row - 1).glyph & 0xFF00, kQuadrant) << "the cursor above the text";
+  gfx::resetLibrary();
+}
+
 // A terminal model for renderCellGrid's output: CUP, CHA, line feed, SGR (16 colours) and
 // UTF-8 glyphs, one a cell.
 struct ModelTerminal {
