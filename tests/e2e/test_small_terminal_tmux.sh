@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Terminal conventions: TERM=dumb is refused with one line and exit status 2; a locale that is
+# Terminal conventions: colours by what the terminal shows (256 colours keep brown, COLORTERM
+# gives exact colours); TERM=dumb is refused with one line and exit status 2; a locale that is
 # not UTF-8 gets frames through the terminal's line-drawing set and no other bytes beyond
 # ASCII; at 80x24 every menu entry can be used through the 24-row view; keys typed while the
 # terminal is too small change nothing; Ctrl+Z suspends the program with the terminal restored
@@ -15,6 +16,15 @@ e2e_wait_for "EXIT 2" || e2e_fail "TERM=dumb did not end with status 2"
 e2e_shows "finnowcast: this terminal (TERM=dumb) cannot move the cursor" ||
   e2e_fail "no message for TERM=dumb"
 [ "$(e2e_screen | grep -cv '^$')" = 2 ] || e2e_fail "more than the message was written"
+
+# Colours: tmux-256color without COLORTERM gets the 256-colour palette, in which the status
+# boxes' brown (entry 130) stays brown; COLORTERM=truecolor the exact VGA brown.
+e2e_start_program "$program"
+e2e_wait_for "$menu_entry" || e2e_fail "no main menu"
+e2e_screen_colours | grep -qF $'\e[48;5;130m' || e2e_fail "no 256-colour brown"
+e2e_start_program COLORTERM=truecolor "$program"
+e2e_wait_for "$menu_entry" || e2e_fail "no main menu with COLORTERM=truecolor"
+e2e_screen_colours | grep -qF $'\e[48;2;170;85;0m' || e2e_fail "no exact VGA brown"
 
 # The C locale (ASCII): tmux keeps line-drawing cells as the VT100 letters that select them,
 # so the main screen's double frame reads "lqq...k" in capture-pane.
