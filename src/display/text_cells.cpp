@@ -115,6 +115,11 @@ std::vector<Placed> placeTexts(const gfx::Framebuffer& fb, const CellGrid& grid)
     } else {
       start = std::lround((t.left + t.right + 1) / 2.0 / cellWidth - length / 2.0);
     }
+    // A text inside the screen stays whole where its characters are wider than its pixels
+    // (the small font of 200-line screens); one that reaches past an edge is cut there.
+    if (t.right < fb.width && start + length > grid.cols)
+      start = std::max(0L, static_cast<long>(grid.cols - length));
+    if (t.left >= 0 && start < 0) start = 0;
     const int row = static_cast<int>(std::floor((t.top + t.bottom + 1) / 2.0 / cellHeight));
     const int first = static_cast<int>(std::clamp(start, 0L, static_cast<long>(grid.cols)));
     const int last = static_cast<int>(std::clamp(start + length, 0L, static_cast<long>(grid.cols)));

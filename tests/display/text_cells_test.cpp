@@ -93,6 +93,10 @@ TEST(TextCells, TextsAreCharactersAtTheirAnchorsInTheirColours) {
   gfx::setTextStyle(gfx::kBitmapFont, gfx::kHorizontal, 1);
   gfx::setTextJustify(gfx::kLeftText, gfx::kTopText);
   gfx::outTextXY(-5, 200, "Rise");
+  // Inside the screen but wider in characters than in pixels: moved in to stay whole.
+  gfx::setUserCharSize(1, 1, 3, 4);
+  gfx::setTextStyle(gfx::kSmallFont, gfx::kHorizontal, 0);
+  gfx::outTextXY(560, 400, "Striped Bass");
 
   const CellGrid g = display::textCellChart(*gfx::activeFramebuffer(), 80, 24);
   EXPECT_EQ(rowText(g, 3).substr(0, 6), " Best ");
@@ -106,6 +110,7 @@ TEST(TextCells, TextsAreCharactersAtTheirAnchorsInTheirColours) {
   const int productRow = (120 + 14) / 20;
   EXPECT_EQ(rowText(g, productRow), std::string(35, ' ') + "Finnowcast" + std::string(35, ' '));
   EXPECT_EQ(rowText(g, 10).substr(0, 4), "ise ");
+  EXPECT_EQ(rowText(g, 20).substr(68), "Striped Bass");
   gfx::resetLibrary();
 }
 
