@@ -5,7 +5,7 @@
 # font, over 1000 pixels across) still shows the image, kept within xterm's graphics limit;
 # kitty (when installed; it draws with software OpenGL here) shows it through its own
 # protocol. After Escape the main menu is back. Keys go in through xdotool, screenshots come
-# from xwd and are read with ImageMagick.
+# from xwd and are read with ImageMagick; E2E_SCREENSHOTS=DIR keeps them there to look at.
 set -u
 program="$(realpath -- "$1")"
 for tool in Xvfb xterm xdotool xwd convert compare; do
@@ -69,6 +69,9 @@ start_xterm() {
   start_terminal xterm -u8 +sb -bw 0 -geometry +0+0 "${options[@]}" -e "$@"
 }
 
+# keep_shot NAME: the last screenshot as NAME.png in $E2E_SCREENSHOTS, when that is set.
+keep_shot() { [ -n "${E2E_SCREENSHOTS:-}" ] && cp "$dir/shot.png" "$E2E_SCREENSHOTS/$1.png"; true; }
+
 # The window as a PNG, and its colour histogram.
 shot() {
   xwd -root -silent | convert xwd:- -crop "${WIDTH}x$HEIGHT+0+0" +repage "$dir/shot.png"
@@ -131,7 +134,7 @@ check_image_terminal() {
   wait_until 10 "the main menu ($1)" menu_shown
   xdotool key c
   wait_until 15 "the chart ($1)" check_image_chart
-  cp "$dir/shot.png" "${TMPDIR:-/tmp}/finnowcast-$1.png"
+  keep_shot "$1"
   # Cursor steps send strips of the changed cells: the cursor and its read-out change, a few
   # per cent of the picture at most, and the rest stays as it was.
   cp "$dir/shot.png" "$dir/before.png"
@@ -141,7 +144,7 @@ check_image_terminal() {
   shot
   changed || fail "the cursor steps changed too much or nothing ($1)"
   check_image_chart || fail "the chart is damaged after cursor steps ($1)"
-  cp "$dir/shot.png" "${TMPDIR:-/tmp}/finnowcast-$1-cursor.png"
+  keep_shot "$1-cursor"
   leave_to_menu
   xdotool key Escape
   for i in $(seq 50); do [ -f "$dir/run/exit" ] && break; sleep 0.1; done
@@ -169,7 +172,7 @@ start_xterm -geometry 80x25
 wait_until 10 "the main menu (xterm without sixel)" menu_shown
 xdotool key c
 wait_until 15 "the text-cell chart" text_chart
-cp "$dir/shot.png" "${TMPDIR:-/tmp}/finnowcast-xterm-text.png"
+keep_shot xterm-text
 leave_to_menu
 
 # The same inside tmux (its own server), as most people work: tmux passes no image protocol
@@ -180,7 +183,7 @@ start_xterm -geometry 80x25 -e tmux -L "$tmux_socket" -f /dev/null new-session
 wait_until 10 "the main menu (tmux in xterm)" menu_shown
 xdotool key c
 wait_until 15 "the text-cell chart in tmux" text_chart
-cp "$dir/shot.png" "${TMPDIR:-/tmp}/finnowcast-xterm-tmux.png"
+keep_shot xterm-tmux
 leave_to_menu
 tmux -L "$tmux_socket" kill-server 2>/dev/null
 menu_blue=(0 0 238)
@@ -191,7 +194,7 @@ start_xterm -ti vt340 -fa "DejaVu Sans Mono" -fs 12 -geometry 110x45
 wait_until 10 "the main menu (wide xterm)" menu_shown
 xdotool key c
 wait_until 15 "the chart in the wide xterm" check_image_chart
-cp "$dir/shot.png" "${TMPDIR:-/tmp}/finnowcast-xterm-wide.png"
+keep_shot xterm-wide
 leave_to_menu
 
 # 4. kitty, when it is installed: the kitty protocol, with the 256-colour palette's blue.
