@@ -173,7 +173,7 @@ OutputCharset OutputCharset::utf8Charset() {
   OutputCharset c;
   for (int ch = 0; ch < 256; ++ch)
     c.cp437[static_cast<std::size_t>(ch)] = std::string(cp437ToUtf8(static_cast<uint8_t>(ch)));
-  for (std::size_t q = 0; q < 16; ++q) c.quadrants[q] = kUtf8Quadrants[q];
+  for (int q = 0; q < 16; ++q) c.quadrants[static_cast<std::size_t>(q)] = quadrantUtf8(q);
   return c;
 }
 
@@ -227,6 +227,10 @@ OutputCharset OutputCharset::forLocale(std::string_view codeset, std::string_vie
       out = drawn('0').empty() ? "#" : drawn('0');
   }
   return c;
+}
+
+std::string_view quadrantUtf8(int mask) {
+  return kUtf8Quadrants[static_cast<std::size_t>(mask & 15)];
 }
 
 std::string localeCodeset() {

@@ -28,6 +28,10 @@ struct OutputCharset {
                                  std::string_view exitLineDrawing);
 };
 
+// The UTF-8 quadrant block of a pattern (bit 0 top left, 1 top right, 2 bottom left, 3 bottom
+// right): U+2596..U+259F, the half blocks, the full block or a blank.
+std::string_view quadrantUtf8(int mask);
+
 // The character set of the user's locale (LC_ALL, LC_CTYPE, LANG), e.g. "UTF-8" or
 // "ISO-8859-1"; the process's own locale is left as it is.
 std::string localeCodeset();

@@ -11,6 +11,11 @@ namespace display {
 
 namespace {
 
+// The colour a picture pixel shows: in the two-colour mode, ink is white.
+int shownColor(const gfx::Framebuffer& fb, uint8_t value) {
+  return fb.colors == 2 ? (value != 0 ? 15 : 0) : value & 15;
+}
+
 // Why quadrants (2 x 2 pixels a cell) rather than sextants (2 x 3) or braille (2 x 4):
 // - the quadrant blocks U+2596..U+259F are in the fonts terminals ship with (DejaVu Sans Mono,
 //   Liberation Mono, the X misc-fixed fonts xterm uses) and many terminals draw them
@@ -19,16 +24,7 @@ namespace {
 //   sun and moon bars stay solid bars of their colour; braille dots leave gaps, show one
 //   colour a cell and look faint in most fonts.
 // The texts, which need the resolution most, are written as characters anyway.
-constexpr std::array<const char*, 16> kQuadrants = {
-    " ",      "\u2598", "\u259D", "\u2580", "\u2596", "\u258C", "\u259E", "\u259B",
-    "\u2597", "\u259A", "\u2590", "\u259C", "\u2584", "\u2599", "\u259F", "\u2588",
-};
-
-// The colour a picture pixel shows: in the two-colour mode, ink is white.
-int shownColor(const gfx::Framebuffer& fb, uint8_t value) {
-  return fb.colors == 2 ? (value != 0 ? 15 : 0) : value & 15;
-}
-
+//
 // Black is the background whenever a cell has any; otherwise the most frequent colour. The
 // foreground is the most frequent other colour; a third or fourth colour is drawn in it, so a
 // line crossing a bar stays visible.
@@ -76,13 +72,7 @@ int textBackground(const gfx::Framebuffer& fb, const gfx::DrawnText& t, int ink)
 // How far a text may move up or down to a free row when its own row is taken there.
 constexpr int kMaxRowShift = 3;
 
-// Where fb.texts go on the grid, oldest first. Each goes to the row holding the middle of its
-// box and the columns its justification gives about its anchor. Rows of text cells are far
-// coarser than pixel rows (the chart's species names are 12 pixels apart, a cell of 80x25 on
-// 480 lines is 19), so a text whose cells are taken moves to the nearest free row within
-// kMaxRowShift; only when there is none do two texts overlap, and then the one drawn later is
-// kept whole and the earlier one is dropped, as the later drawing covers the earlier on the
-// screen too.
+// Where a text is written on the grid.
 struct Placed {
   int row = 0;
   long start = 0;           // the column of the text's first character, maybe off the grid
@@ -90,6 +80,13 @@ struct Placed {
   bool shown = false;
 };
 
+// Where fb.texts go on the grid, oldest first. Each goes to the row holding the middle of its
+// box and the columns its justification gives about its anchor. Rows of text cells are far
+// coarser than pixel rows (the chart's species names are 12 pixels apart, a cell of 80x25 on
+// 480 lines is 19), so a text whose cells are taken moves to the nearest free row within
+// kMaxRowShift; only when there is none do two texts overlap, and then the one drawn later is
+// kept whole and the earlier one is dropped, as the later drawing covers the earlier on the
+// screen too.
 std::vector<Placed> placeTexts(const gfx::Framebuffer& fb, const CellGrid& grid) {
   const double cellWidth = static_cast<double>(fb.width) / grid.cols;
   const double cellHeight = static_cast<double>(fb.height) / grid.rows;
@@ -258,7 +255,7 @@ CellGrid textCellChart(const gfx::Framebuffer& fb, int cols, int rows) {
 }
 
 std::string glyphText(uint16_t glyph) {
-  if (glyph >= kQuadrant) return kQuadrants[static_cast<std::size_t>(glyph - kQuadrant) & 15];
+  if (glyph >= kQuadrant) return std::string(quadrantUtf8(glyph - kQuadrant));
   return std::string(cp437ToUtf8(static_cast<uint8_t>(glyph)));
 }
 
