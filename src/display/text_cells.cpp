@@ -18,8 +18,8 @@ int shownColor(const gfx::Framebuffer& fb, uint8_t value) {
 
 // Why quadrants (2 x 2 pixels a cell) rather than sextants (2 x 3) or braille (2 x 4):
 // - the quadrant blocks U+2596..U+259F are in the fonts terminals ship with (DejaVu Sans Mono,
-//   Liberation Mono, the X misc-fixed fonts xterm uses) and many terminals draw them
-//   themselves; sextants (U+1FB00..) are missing from most of those fonts and show as boxes;
+//   Noto Sans Mono, the X fixed fonts xterm uses) and some terminals draw them themselves;
+//   sextants (U+1FB00..) are in none of those fonts and show as boxes;
 // - a quadrant cell paints all of it in two colours (foreground and background), so the
 //   sun and moon bars stay solid bars of their colour; braille dots leave gaps, show one
 //   colour a cell and look faint in most fonts.
