@@ -96,8 +96,9 @@ std::vector<Placed> placeTexts(const gfx::Framebuffer& fb, const CellGrid& grid)
     return owner[static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.cols) +
                  static_cast<std::size_t>(col)];
   };
+  // Free, and with a blank cell on each side, so that two texts never run together.
   const auto isFree = [&](int row, int first, int last) {
-    for (int c = first; c < last; ++c)
+    for (int c = std::max(first - 1, 0); c < std::min(last + 1, grid.cols); ++c)
       if (ownerAt(c, row) >= 0) return false;
     return true;
   };
