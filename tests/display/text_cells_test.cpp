@@ -126,6 +126,14 @@ TEST(TextCells, CrowdedTextsMoveToAFreeRowAndOverlapKeepsTheLaterOne) {
               (std::string(names[r]) + "            ").substr(0, 12))
         << r;
 
+  // Two texts that would touch on one row: the later one moves, a blank cell stays between.
+  gfx::clearDevice();
+  gfx::outTextXY(80, 300, "Rise");  // columns 10..13
+  gfx::outTextXY(112, 300, "SUN");  // 14..16: taken by its neighbour's edge, so a row down
+  g = display::textCellChart(*gfx::activeFramebuffer(), 80, 24);
+  EXPECT_EQ(rowText(g, 15).substr(10, 8), "Rise    ");
+  EXPECT_EQ(rowText(g, 16).substr(10, 8), "    SUN ");
+
   // Nine texts five pixels apart (none covers another's middle, so all are kept) in rows 9 to
   // 11: each takes the nearest free row within three, nearer first and down before up; the
   // eighth finds none and replaces the earlier text on its own row.
