@@ -44,7 +44,7 @@ e2e_screen >"$E2E_DIR/text.after"
 diff <(grep -v '^keys:' "$E2E_DIR/text.before") <(grep -v '^keys:' "$E2E_DIR/text.after") >&2 ||
   e2e_fail "the text screen differs after graphics"
 
-# A terminal smaller than 80x25 is asked to grow; at full size the screen comes back whole.
+# A terminal smaller than 80x24 is asked to grow; at full size the screen comes back whole.
 e2e_tmux resize-window -t 0 -x 70 -y 20
 e2e_wait_for "Please enlarge the terminal to 80x24 (it is 70x20)." || e2e_fail "no enlarge request"
 e2e_tmux resize-window -t 0 -x 80 -y 25
