@@ -44,7 +44,8 @@ start_terminal() {
   mkdir -p "$dir/run"
   rm -f "$dir/run/userpro.fil" "$dir/run/exit"
   env -u TMUX -u COLORTERM -u FINNOWCAST_GRAPHICS LC_ALL=C.UTF-8 TZ=America/Chicago "$@" \
-    sh -c 'cd "$1" && "$2"; echo $? >"$1/exit"' sh "$dir/run" "$program" &
+    sh -c 'cd "$1" && "$2"; echo $? >"$1/exit"' sh "$dir/run" "$program" \
+    >>"$dir/terminal.log" 2>&1 &
   xterm_pid=$!
   # The window takes key presses once the pointer is over it (no window manager runs).
   local i
@@ -176,10 +177,11 @@ keep_shot xterm-text
 leave_to_menu
 
 # The same inside tmux (its own server), as most people work: tmux passes no image protocol
-# on; it offers 256 colours, and with its status line the pane is 80x24 (the 24-row view).
+# on; it offers 256 colours (-2: xterm shows them), and with its status line the pane is 80x24
+# (the 24-row view).
 tmux_socket="finnowcast-xterm-$$"
 menu_blue=(0 0 175) chart_yellow=(255 255 95)
-start_xterm -geometry 80x25 -e tmux -L "$tmux_socket" -f /dev/null new-session
+start_xterm -geometry 80x25 -e tmux -2 -L "$tmux_socket" -f /dev/null new-session
 wait_until 10 "the main menu (tmux in xterm)" menu_shown
 xdotool key c
 wait_until 15 "the text-cell chart in tmux" text_chart
