@@ -9,7 +9,7 @@ namespace app {
 
 std::string programUsage() {
   std::string out =
-      "usage: finnowcast                      the interactive program (a terminal of 80x25)\n"
+      "usage: finnowcast                      the interactive program (a terminal of 80x24)\n"
       "       finnowcast COMMAND [OPTION...]  a command without a terminal\n"
       "       finnowcast COMMAND --help       the options of the command\n"
       "       finnowcast --version            the version and the forecast year\n"
