@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "astro/angle_multiples.h"
 #include "astro/day_numbers.h"
 #include "astro/one_entry_cache.h"
 #include "astro/trig.h"
@@ -50,8 +51,21 @@ constexpr std::array<NutationTerm, 9> kObliquityTerms = {{
     {-0.0066, 0.0, 1, 0, 0, 0, -1},
 }};
 
+// Largest multiple of one argument in the two series (2 N1).
+constexpr int kMaxMultiple = 2;
+
+template <std::size_t N>
+constexpr bool multiplesWithin(const std::array<NutationTerm, N>& terms) {
+  for (const NutationTerm& t : terms)
+    for (int k : {t.l2, t.d2, t.m1, t.m2, t.n1})
+      if (k < -kMaxMultiple || k > kMaxMultiple) return false;
+  return true;
+}
+static_assert(multiplesWithin(kLongitudeTerms) && multiplesWithin(kObliquityTerms));
+
+// The five arguments as tables of multiples.
 struct Arguments {
-  double l2, d2, m1, m2, n1;  // radians
+  AngleMultiples<kMaxMultiple> l2, d2, m1, m2, n1;
 };
 
 template <std::size_t N>
@@ -59,9 +73,10 @@ double sumSeconds(const std::array<NutationTerm, N>& terms, const Arguments& g, 
                   bool cosine) {
   double sum = 0.0;
   for (const NutationTerm& term : terms) {
-    const double arg =
-        term.l2 * g.l2 + term.d2 * g.d2 + term.m1 * g.m1 + term.m2 * g.m2 + term.n1 * g.n1;
-    sum += (term.a + term.b * t) * (cosine ? trig::cos(arg) : trig::sin(arg));
+    const SineCosine arg =
+        addAngles(addAngles(addAngles(g.l2[term.l2], g.d2[term.d2]), g.m1[term.m1]),
+                  addAngles(g.m2[term.m2], g.n1[term.n1]));
+    sum += (term.a + term.b * t) * (cosine ? arg.cosine : arg.sine);
   }
   return sum;
 }
@@ -78,12 +93,15 @@ Nutation nutation(double dayNumber) {
   const double t2 = t * t;
   const double l1 = 279.697 + 0.000303 * t2 + 360.0 * fractionOfTurn(100.0021358 * t);
   const double d1 = 270.434 - 0.001133 * t2 + 360.0 * fractionOfTurn(1336.855231 * t);
-  Arguments g;
-  g.l2 = 2.0 * l1 * kDegToRad;
-  g.d2 = 2.0 * d1 * kDegToRad;
-  g.m1 = (358.476 - 0.00015 * t2 + 360.0 * fractionOfTurn(99.99736056000026 * t)) * kDegToRad;
-  g.m2 = (296.105 + 0.009192 * t2 + 360.0 * fractionOfTurn(1325.552359 * t)) * kDegToRad;
-  g.n1 = (259.183 + 0.002078 * t2 - 360.0 * fractionOfTurn(5.372616667 * t)) * kDegToRad;
+  const Arguments g{
+      AngleMultiples<kMaxMultiple>(2.0 * l1 * kDegToRad),
+      AngleMultiples<kMaxMultiple>(2.0 * d1 * kDegToRad),
+      AngleMultiples<kMaxMultiple>(
+          (358.476 - 0.00015 * t2 + 360.0 * fractionOfTurn(99.99736056000026 * t)) * kDegToRad),
+      AngleMultiples<kMaxMultiple>(
+          (296.105 + 0.009192 * t2 + 360.0 * fractionOfTurn(1325.552359 * t)) * kDegToRad),
+      AngleMultiples<kMaxMultiple>(
+          (259.183 + 0.002078 * t2 - 360.0 * fractionOfTurn(5.372616667 * t)) * kDegToRad)};
 
   Nutation n;
   n.longitude = sumSeconds(kLongitudeTerms, g, t, false) / 3600.0 * kDegToRad;

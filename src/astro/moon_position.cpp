@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "astro/angle_multiples.h"
 #include "astro/day_numbers.h"
 #include "astro/trig.h"
 
@@ -74,19 +75,35 @@ constexpr std::array<LunarTerm, 30> kParallaxTerms = {{
     {+0.000026, 2, 2, 0, -2, 0},  {-0.000023, 0, -2, 1, 0, 2}, {+0.000019, 1, 4, -1, -1, 0},
 }};
 
+// Largest multiple of one element in any argument of the three series.
+constexpr int kMaxMultiple = 4;
+
+template <std::size_t N>
+constexpr bool multiplesWithin(const std::array<LunarTerm, N>& terms) {
+  for (const LunarTerm& t : terms)
+    for (int k : {t.d, t.mm, t.ms, t.f})
+      if (k < -kMaxMultiple || k > kMaxMultiple) return false;
+  return true;
+}
+static_assert(multiplesWithin(kLongitudeTerms) && multiplesWithin(kLatitudeTerms) &&
+              multiplesWithin(kParallaxTerms));
+
+// The elements D, Mm, Ms, F as tables of multiples, and the eccentricity factor E.
 struct Elements {
-  double d, mm, ms, f;  // radians
-  double e;             // eccentricity factor E
+  AngleMultiples<kMaxMultiple> d, mm, ms, f;
+  double e;
 };
 
-// Sum of coefficient * E^power * sin or cos(argument) over one series, in degrees.
+// Sum of coefficient * E^power * sin or cos(argument) over one series, in degrees. Each
+// argument's sine and cosine come from the elements' multiples by angle addition.
 template <std::size_t N>
 double sumSeries(const std::array<LunarTerm, N>& terms, const Elements& el, bool cosine) {
   const double eFactor[3] = {1.0, el.e, el.e * el.e};
   double sum = 0.0;
   for (const LunarTerm& term : terms) {
-    const double arg = term.d * el.d + term.mm * el.mm + term.ms * el.ms + term.f * el.f;
-    const double wave = cosine ? trig::cos(arg) : trig::sin(arg);
+    const SineCosine arg =
+        addAngles(addAngles(el.d[term.d], el.mm[term.mm]), addAngles(el.ms[term.ms], el.f[term.f]));
+    const double wave = cosine ? arg.cosine : arg.sine;
     sum += term.coefficient * eFactor[term.ePower] * wave;
   }
   return sum;
@@ -125,12 +142,10 @@ MoonPosition moonPosition(double dayNumber) {
   f += sb - 0.024691 * sn - 0.004328 * sw;
   d += 0.002011 * sa + sb + 0.001964 * sn;
 
-  Elements el;
-  el.e = 1.0 - (0.002495 + 0.00000752 * t) * t;
-  el.d = d * kDegToRad;
-  el.mm = mm * kDegToRad;
-  el.ms = ms * kDegToRad;
-  el.f = f * kDegToRad;
+  const Elements el{
+      AngleMultiples<kMaxMultiple>(d * kDegToRad), AngleMultiples<kMaxMultiple>(mm * kDegToRad),
+      AngleMultiples<kMaxMultiple>(ms * kDegToRad), AngleMultiples<kMaxMultiple>(f * kDegToRad),
+      1.0 - (0.002495 + 0.00000752 * t) * t};
   const double nRad = n * kDegToRad;
 
   MoonPosition p;
