@@ -88,23 +88,90 @@ constexpr bool multiplesWithin(const std::array<LunarTerm, N>& terms) {
 static_assert(multiplesWithin(kLongitudeTerms) && multiplesWithin(kLatitudeTerms) &&
               multiplesWithin(kParallaxTerms));
 
-// The elements D, Mm, Ms, F as tables of multiples, and the eccentricity factor E.
+// An argument is split into its (D, Mm) part and its (Ms, F) part. The series have few
+// distinct parts (26 and 16 for 125 terms): each is built once per position, and a term's
+// sine or cosine is then one angle addition of its two parts.
+struct Part {
+  std::int8_t first, second;  // multiples of D and Mm, or of Ms and F
+};
+
+struct PartList {
+  std::array<Part, (2 * kMaxMultiple + 1) * (2 * kMaxMultiple + 1)> parts{};
+  std::size_t count = 0;
+
+  // The index of the part, added when it is new.
+  constexpr std::uint8_t indexOf(Part p) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (parts[i].first == p.first && parts[i].second == p.second)
+        return static_cast<std::uint8_t>(i);
+    parts[count] = p;
+    return static_cast<std::uint8_t>(count++);
+  }
+};
+
+// For each term of one series, the indices of its two parts.
+template <std::size_t N>
+struct TermParts {
+  std::array<std::uint8_t, N> dmm{}, msf{};
+};
+
+struct SeriesParts {
+  PartList dmm, msf;
+  TermParts<kLongitudeTerms.size()> longitude;
+  TermParts<kLatitudeTerms.size()> latitude;
+  TermParts<kParallaxTerms.size()> parallax;
+};
+
+template <std::size_t N>
+constexpr void addTerms(const std::array<LunarTerm, N>& terms, SeriesParts& s, TermParts<N>& out) {
+  for (std::size_t i = 0; i < N; ++i) {
+    out.dmm[i] = s.dmm.indexOf({terms[i].d, terms[i].mm});
+    out.msf[i] = s.msf.indexOf({terms[i].ms, terms[i].f});
+  }
+}
+
+constexpr SeriesParts kParts = [] {
+  SeriesParts s;
+  addTerms(kLongitudeTerms, s, s.longitude);
+  addTerms(kLatitudeTerms, s, s.latitude);
+  addTerms(kParallaxTerms, s, s.parallax);
+  return s;
+}();
+
+// The sines and cosines of every part at one instant, and the eccentricity factor E.
 struct Elements {
-  AngleMultiples<kMaxMultiple> d, mm, ms, f;
+  std::array<SineCosine, kParts.dmm.count> dmm;
+  std::array<SineCosine, kParts.msf.count> msf;
   double e;
 };
 
-// Sum of coefficient * E^power * sin or cos(argument) over one series, in degrees. Each
-// argument's sine and cosine come from the elements' multiples by angle addition.
+Elements elementsAt(double d, double mm, double ms, double f, double e) {
+  const AngleMultiples<kMaxMultiple> dk(d), mmk(mm), msk(ms), fk(f);
+  Elements el;
+  for (std::size_t i = 0; i < el.dmm.size(); ++i) {
+    const Part p = kParts.dmm.parts[i];
+    el.dmm[i] = addAngles(dk[p.first], mmk[p.second]);
+  }
+  for (std::size_t i = 0; i < el.msf.size(); ++i) {
+    const Part p = kParts.msf.parts[i];
+    el.msf[i] = addAngles(msk[p.first], fk[p.second]);
+  }
+  el.e = e;
+  return el;
+}
+
+// Sum of coefficient * E^power * sin or cos(argument) over one series, in degrees.
 template <std::size_t N>
-double sumSeries(const std::array<LunarTerm, N>& terms, const Elements& el, bool cosine) {
+double sumSeries(const std::array<LunarTerm, N>& terms, const TermParts<N>& parts,
+                 const Elements& el, bool cosine) {
   const double eFactor[3] = {1.0, el.e, el.e * el.e};
   double sum = 0.0;
-  for (const LunarTerm& term : terms) {
-    const SineCosine arg =
-        addAngles(addAngles(el.d[term.d], el.mm[term.mm]), addAngles(el.ms[term.ms], el.f[term.f]));
-    const double wave = cosine ? arg.cosine : arg.sine;
-    sum += term.coefficient * eFactor[term.ePower] * wave;
+  for (std::size_t i = 0; i < N; ++i) {
+    const SineCosine& a = el.dmm[parts.dmm[i]];
+    const SineCosine& b = el.msf[parts.msf[i]];
+    const double wave =
+        cosine ? a.cosine * b.cosine - a.sine * b.sine : a.sine * b.cosine + a.cosine * b.sine;
+    sum += terms[i].coefficient * eFactor[terms[i].ePower] * wave;
   }
   return sum;
 }
@@ -142,18 +209,18 @@ MoonPosition moonPosition(double dayNumber) {
   f += sb - 0.024691 * sn - 0.004328 * sw;
   d += 0.002011 * sa + sb + 0.001964 * sn;
 
-  const Elements el{
-      AngleMultiples<kMaxMultiple>(d * kDegToRad), AngleMultiples<kMaxMultiple>(mm * kDegToRad),
-      AngleMultiples<kMaxMultiple>(ms * kDegToRad), AngleMultiples<kMaxMultiple>(f * kDegToRad),
-      1.0 - (0.002495 + 0.00000752 * t) * t};
+  const Elements el = elementsAt(d * kDegToRad, mm * kDegToRad, ms * kDegToRad, f * kDegToRad,
+                                 1.0 - (0.002495 + 0.00000752 * t) * t);
   const double nRad = n * kDegToRad;
 
   MoonPosition p;
-  p.longitude = lm * kDegToRad + sumSeries(kLongitudeTerms, el, false) * kDegToRad;
+  p.longitude =
+      lm * kDegToRad + sumSeries(kLongitudeTerms, kParts.longitude, el, false) * kDegToRad;
   wrapToRange(p.longitude, kFullCircle);
-  p.latitude = sumSeries(kLatitudeTerms, el, false) * kDegToRad *
+  p.latitude = sumSeries(kLatitudeTerms, kParts.latitude, el, false) * kDegToRad *
                (1.0 - 0.0004664 * trig::cos(nRad) - 0.0000754 * trig::cos(w));
-  p.parallax = (kParallaxConstant + sumSeries(kParallaxTerms, el, true)) * kDegToRad;
+  p.parallax =
+      (kParallaxConstant + sumSeries(kParallaxTerms, kParts.parallax, el, true)) * kDegToRad;
   return p;
 }
 
