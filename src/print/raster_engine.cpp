@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <vector>
@@ -48,6 +49,14 @@ class OutputBuffer final : public ByteSink {
   void put(uint8_t byte) override {
     buffer_[size_++] = byte;
     if (size_ == buffer_.size()) flush();
+  }
+  void write(const uint8_t* bytes, std::size_t size) override {
+    while (size > 0) {
+      const std::size_t n = std::min(size, buffer_.size() - size_);
+      std::copy(bytes, bytes + n, buffer_.data() + size_);
+      size_ += n, bytes += n, size -= n;
+      if (size_ == buffer_.size()) flush();
+    }
   }
   void flush() {
     if (size_ != 0 && error_ == 0 && port_.write(buffer_.data(), size_) < size_)
@@ -180,6 +189,114 @@ int columnsOfPass(const Raster& r, int pass, const std::vector<int>& pinSource) 
   return last;
 }
 
+// The bytes of one printer column as they are sent: at most 255 data bytes, each maybe
+// doubled, and room to copy it eight bytes at a time.
+class ColumnBytes final : public ByteSink {
+ public:
+  void put(uint8_t byte) override { bytes[size++] = byte; }
+  std::array<uint8_t, 2 * 255 + 8> bytes{};
+  std::size_t size = 0;
+};
+
+bool sameBytes(const uint8_t* a, const uint8_t* b, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+// Whether every printer column of a band is whole data bytes that depend only on the colours
+// of its pins: then the columns drawn from one source pixel are the same bytes, and so are
+// the columns of neighbouring pixels with the same pin colours. Grey patterns other than all
+// ink or no ink change from column to column.
+bool columnsRepeat(const Raster& r) {
+  const RasterHeader& h = r.header();
+  if (h.pins() % h.bits() != 0) return false;
+  for (const auto& pattern : r.patterns)
+    for (uint8_t row : pattern)
+      if (row != 0x00 && row != 0xFF) return false;
+  return true;
+}
+
+// The columns of one band and pass where columnsRepeat holds: each column is built from its
+// pins' colours only when they differ from the column before, and sent as whole bytes.
+void repeatedColumns(Raster& r, int pass, int top, int columns, const std::vector<int>& pinSource,
+                     std::vector<uint8_t>& pinColour, ColumnBytes& built,
+                     std::vector<uint8_t>& builtColours) {
+  const RasterHeader& h = r.header();
+  const int pins = h.pins(), bits = h.bits();
+  const bool colour = h.passes() > 2;
+  builtColours.clear();  // the pins' rows and the pass differ from those of the last band
+  // Turned, a band's pins read one stretch of a screen row per across pixel: when it holds the
+  // same colours as the stretch of the last column built, so does the column.
+  int lowest = INT_MAX, highest = INT_MIN;
+  for (int source : pinSource)
+    if (source >= 0) lowest = std::min(lowest, source), highest = std::max(highest, source);
+  const bool stretches = !r.upright && lowest <= highest;
+  const auto stretchLength = static_cast<std::size_t>(highest - lowest + 1);
+  const uint8_t* builtStretch = nullptr;
+  // Columns are collected here and handed on in blocks; one column takes at most 2 * 255 bytes.
+  constexpr std::size_t kPendingSize = 1024;
+  std::array<uint8_t, kPendingSize + 8> pending;
+  std::size_t pendingSize = 0;
+  int pixel = r.across.start, column = 0;
+  for (uint8_t run : r.acrossMap) {
+    const int dots = run & 15;
+    if (dots != 0 && column < columns) {
+      bool same = false;
+      if (stretches) {
+        const uint8_t* stretch =
+            r.screen.pixels.data() +
+            static_cast<std::size_t>(pixel) * static_cast<std::size_t>(r.screen.width) +
+            static_cast<std::size_t>(lowest);
+        same = builtStretch != nullptr && sameBytes(stretch, builtStretch, stretchLength);
+        builtStretch = stretch;
+      }
+      if (!same) readPins(r, pixel, pinSource, pinColour);
+      if (!same && builtColours != pinColour) {
+        builtColours = pinColour;
+        built.size = 0;
+        unsigned acc = 0;
+        for (int p = 0; p < pins; ++p) {
+          const auto pi = static_cast<std::size_t>(p);
+          bool dot = false;
+          if (pinSource[pi] >= 0) {
+            const uint8_t c = pinColour[pi];
+            dot = colour ? kPassTable[c] == pass
+                         : r.patterns[c][static_cast<std::size_t>((top + p) & 7)] != 0;
+          }
+          acc = acc << 1 | (dot ? 1u : 0u);
+          if ((p + 1) % bits == 0) {
+            sendDataByte(h, static_cast<uint8_t>(acc), built);
+            acc = 0;
+          }
+        }
+      }
+      const std::size_t n = built.size;
+      for (int d = 0; d < dots && column < columns; ++d, ++column) {
+        if (pendingSize + n > kPendingSize) {
+          r.out.write(pending.data(), pendingSize);
+          pendingSize = 0;
+        }
+        if (n <= 8) {
+          std::memcpy(pending.data() + pendingSize, built.bytes.data(), 8);  // one move
+        } else {
+          std::memcpy(pending.data() + pendingSize, built.bytes.data(), n);
+        }
+        pendingSize += n;
+      }
+    }
+    pixel += run >> 4;
+  }
+  r.out.write(pending.data(), pendingSize);
+}
+
 void columnRaster(Raster& r) {
   const RasterHeader& h = r.header();
   const int pins = h.pins(), bits = h.bits(), passes = h.passes();
@@ -188,6 +305,9 @@ void columnRaster(Raster& r) {
   std::vector<int> pinSource(static_cast<std::size_t>(pins));
   std::vector<uint8_t> pinColour(static_cast<std::size_t>(pins));
   DotPacker packer(h, r.out);
+  const bool repeat = columnsRepeat(r);
+  ColumnBytes builtColumn;             // the last column built, as sent
+  std::vector<uint8_t> columnColours;  // the pin colours it was built from
   for (int top = 0; top < r.down.count; top += pins) {
     for (int p = 0; p < pins; ++p)
       pinSource[static_cast<std::size_t>(p)] = top + p < r.down.count ? r.down.source(top + p) : -1;
@@ -205,6 +325,11 @@ void columnRaster(Raster& r) {
       r.values.columns = columns;
       r.values.dataBytes = static_cast<int>(roundDiv(static_cast<long long>(columns) * pins, bits));
       r.send(kLineStart);
+      if (repeat) {
+        repeatedColumns(r, pass, top, columns, pinSource, pinColour, builtColumn, columnColours);
+        if (colour) r.out.put(0x0D);
+        continue;
+      }
       int pixel = r.across.start, column = 0;
       for (uint8_t run : r.acrossMap) {
         const int dots = run & 15;
