@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -18,14 +17,6 @@ void defaultTimeZone() {
 
 int main(int argc, char** argv) {
   defaultTimeZone();
-  app::Args args(argv + 1, argv + argc);
-  if (args.empty()) return app::runInteractive();
-  const std::string command = args.front();
-  args.erase(args.begin());
-  if (command == "almanac") return app::runAlmanacCommand(args);
-  if (command == "chart") return app::runChartCommand(args);
-  if (command == "print") return app::runPrintCommand(args);
-  std::fprintf(stderr, "finnowcast: unknown command \"%s\" (almanac, chart or print)\n",
-               command.c_str());
-  return 2;
+  if (argc < 2) return app::runInteractive();
+  return app::runCommand(argv[1], app::Args(argv + 2, argv + argc));
 }

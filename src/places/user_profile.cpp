@@ -6,10 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "pc/port_device.h"
 #include "places/current_place.h"
 #include "places/special_places.h"
 #include "print/printer_state.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace places {
 namespace {
@@ -96,22 +97,6 @@ std::string trimBlanks(std::string_view s) {
   while (first < last && s[first] == ' ') ++first;
   while (last > first && s[last - 1] == ' ') --last;
   return std::string(s.substr(first, last - first));
-}
-
-bool isDigits(std::string_view s) {
-  for (char c : s)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
-// The names the printer dialog offers; nothing read from the file may name another path.
-bool isKnownPort(std::string_view port) {
-  if (port.size() == 4 && port[3] >= '1') {
-    if (port.substr(0, 3) == "LPT" && port[3] <= '3') return true;
-    if (port.substr(0, 3) == "COM" && port[3] <= '4') return true;
-  }
-  return port.size() == 9 && port[0] == 'F' && isDigits(port.substr(1, 4)) &&
-         port.substr(5) == ".DAT";
 }
 
 struct Settings {
@@ -204,7 +189,9 @@ void readUserProfile(const std::string& path) {
     if (settings.printer < 0 || settings.printer > kLastPrinterModel)
       settings.printer = kDefaultPrinterModel;
     settings.port = trimBlanks(settings.port);
-    if (!isKnownPort(settings.port)) settings.port = kDefaultPort;
+    // Only the names the printer dialog offers; nothing read from the file names another path.
+    if (!pc::isPortName(settings.port) && !pc::isDateFileName(settings.port))
+      settings.port = kDefaultPort;
     // lines[1] is the heading line.
     for (size_t i = 2; i < lines.size() && !specials.full(); ++i) {
       Place place;
@@ -216,7 +203,7 @@ void readUserProfile(const std::string& path) {
   print::PrinterState& printer = print::printerState();
   printer.printerIndex = static_cast<int>(settings.printer);
   printer.portName = settings.port;
-  shell::AppState& state = shell::appState();
+  state::AppState& state = state::appState();
   state.regionIndex = static_cast<int16_t>(settings.region);
   state.areaIndex = static_cast<int16_t>(settings.area);
   state.placeIndex = static_cast<int16_t>(settings.place);
@@ -224,7 +211,7 @@ void readUserProfile(const std::string& path) {
 }
 
 std::string userProfileText() {
-  const shell::AppState& state = shell::appState();
+  const state::AppState& state = state::appState();
   const print::PrinterState& printer = print::printerState();
   std::string text;
   char line[160];

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "pc/machine.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "textui/input.h"
 #include "textui/screen.h"
 #include "textui/window_stack.h"
@@ -47,7 +47,7 @@ int digitsValue(const std::string& digits) {
 
 NumberEntry editNumber(int window, int row, int col, int width, int defaultValue,
                        const CalendarMove& calendar) {
-  const shell::AppState& app = shell::appState();
+  const state::AppState& app = state::appState();
   const uint16_t attr = app.accentAttr;
   const auto fill = static_cast<uint8_t>(app.fieldFill);
   const auto gotoField = [&](int offset) { windowGoto(window, row, col + offset); };
@@ -113,11 +113,10 @@ NumberAnswer askNumberInRange(int window, int row, int col, int width, int minim
       messageShown = false;
     }
     if (entry.escaped) return NumberAnswer{FIELD_ESCAPED, 0};
-    const shell::AppState& app = shell::appState();
-    const bool inRange =
-        calendar ? entry.value >= 1 &&
-                       entry.value <= app.daysInMonth[static_cast<std::size_t>(app.month % 12)]
-                 : entry.value >= minimum && entry.value <= maximum;
+    const state::AppState& app = state::appState();
+    const bool inRange = calendar
+                             ? entry.value >= 1 && entry.value <= app.daysInMonth(app.month % 12)
+                             : entry.value >= minimum && entry.value <= maximum;
     if (inRange) return NumberAnswer{FIELD_ACCEPTED, entry.value};
     windowFooter(window, kRangeMessage, 0);
     messageShown = true;

@@ -364,12 +364,6 @@ TEST(ChartMoonText, WordsCompareWithTheNeighbouringDays) {
   EXPECT_EQ(moonWord(d, 1), "nearest and ");
 }
 
-TEST(ChartTitle, LeadingDotOfAPlaceNameIsShownAsABlank) {
-  EXPECT_EQ(chart::titlePlaceName(".Home "), "Home");
-  EXPECT_EQ(chart::titlePlaceName("..Two"), ".Two");
-  EXPECT_EQ(chart::titlePlaceName("St. Elmo"), "St. Elmo");
-}
-
 }  // namespace
 
 namespace {

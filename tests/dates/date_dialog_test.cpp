@@ -1,5 +1,5 @@
 #include "dates/date_dialog.h"
-#include "../support/toolkit_reset.h"
+#include "support/program_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 
 #include "../support/watching_host.h"
 #include "pc/machine.h"
-#include "pc/scripted_host.h"
-#include "shell/app_state.h"
 #include "shell/main_screen.h"
+#include "state/app_state.h"
+#include "support/scripted_host.h"
 #include "textui/input.h"
 #include "textui/pick_list.h"
 #include "textui/window_stack.h"
@@ -34,18 +34,18 @@ class DateDialogTest : public ::testing::Test {
     shell::drawMainFrame();
     shell::drawStatusLines();
   }
-  void TearDown() override { reset(); }
-  void reset() {
-    testing_support::resetToolkit();
-    shell::appState() = shell::AppState{};
-  }
   void setDate(int month, int day) {
     app().month = static_cast<int16_t>(month);
     app().day = static_cast<int16_t>(day);
     dates::computeFirstWeekday();
   }
-  shell::AppState& app() { return shell::appState(); }
+  state::AppState& app() { return state::appState(); }
+  void reset() {
+    testing_support::resetProgramState();
+    app().redrawStatusLines = shell::drawStatusLines;  // as the shell hands it down
+  }
 
+  testing_support::ProgramStateReset programReset;
   WatchingHost host;
   pc::Machine machine{&host};
   pc::MachineScope scope{machine};

@@ -12,7 +12,7 @@ namespace {
 using SpecialPlacesDialog = DialogTest;
 
 void setCurrentPlace(int latitude, int longitude, int zone) {
-  shell::AppState& s = shell::appState();
+  state::AppState& s = state::appState();
   s.placeName = "Here";
   s.latitude = static_cast<int16_t>(latitude);
   s.longitude = static_cast<int16_t>(longitude);

@@ -1,5 +1,4 @@
 #include "shell/main_menu.h"
-#include "../support/toolkit_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +7,9 @@
 
 #include "../support/watching_host.h"
 #include "pc/machine.h"
-#include "shell/app_state.h"
 #include "shell/main_screen.h"
+#include "state/app_state.h"
+#include "support/program_reset.h"
 #include "textui/input.h"
 #include "textui/pick_list.h"
 #include "textui/window_stack.h"
@@ -39,22 +39,15 @@ struct MenuHost : WatchingHost {
 class MainMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset();
     host.emptyPollLimit = 5;
+    state::appState().redrawStatusLines = shell::drawStatusLines;  // as start-up hands it down
     shell::drawMainFrame();
     shell::drawStatusLines();
     shell::drawPrinterLine();
     shell::openMainMenu();
     menuShown = machine.text.cells();
   }
-  void TearDown() override {
-    shell::closeMainMenu();
-    reset();
-  }
-  void reset() {
-    testing_support::resetToolkit();
-    shell::appState() = shell::AppState{};
-  }
+  void TearDown() override { shell::closeMainMenu(); }
   // The highlighted main-menu entry on a screen, -1 for none.
   static int highlightOn(const pc::TextMemory::Cells& cells) {
     int found = -1;
@@ -70,6 +63,7 @@ class MainMenuTest : public ::testing::Test {
     for (int i = 0; i < 3000; ++i) host.mouse(0);
   }
 
+  testing_support::ProgramStateReset programReset;
   MenuHost host;
   pc::Machine machine{&host};
   pc::MachineScope scope{machine};
@@ -140,7 +134,7 @@ TEST_F(MainMenuTest, ADateChosenInTheDialogShowsInTheStatusBox) {
   host.keys("b").extended(77).key(kEnter).key(kEscape);
   shell::runMainMenu();
   EXPECT_NE(rowOf(host.seen.back(), 2, 1, 78).find("January 2, 1994"), std::string::npos);
-  EXPECT_EQ(shell::appState().day, 2);
+  EXPECT_EQ(state::appState().day, 2);
   EXPECT_EQ(highlightAtLastKey(), 2);
 }
 

@@ -8,8 +8,8 @@
 
 #include "../support/watching_host.h"
 #include "pc/machine.h"
-#include "pc/scripted_host.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
+#include "support/scripted_host.h"
 #include "textui/input.h"
 #include "textui/window_stack.h"
 
@@ -23,14 +23,14 @@ class EntryFieldTest : public ::testing::Test {
   void SetUp() override {
     reset();
     host.emptyPollLimit = 5;
-    shell::appState() = shell::AppState{};
+    state::appState() = state::AppState{};
     textui::setColors(0x70);
     // Rows 11..13, columns 12..44, as the day entry: one inner row, inner columns 13..43.
     window = textui::openWindow(11, 12, 13, 44, 2);
   }
   void TearDown() override {
     reset();
-    shell::appState() = shell::AppState{};
+    state::appState() = state::AppState{};
   }
   void reset() { testing_support::resetToolkit(); }
   std::string row(int r, int from, int to) { return rowOf(machine.text.cells(), r, from, to); }
@@ -112,7 +112,7 @@ TEST_F(EntryFieldTest, OutOfRangeShowsTheMessageUntilTheNextValueIsEntered) {
 }
 
 TEST_F(EntryFieldTest, CalendarModeMovesTheDayWithArrowsAndLetterCodes) {
-  shell::AppState& app = shell::appState();
+  state::AppState& app = state::appState();
   app.month = 3;  // April, 30 days
   app.day = 10;
   std::vector<int> moves;
