@@ -10,8 +10,8 @@
 #include <ctime>
 
 #include "astro/almanac.h"
-#include "astro/chart_time_base.h"
-#include "shell/app_state.h"
+#include "pc/clock.h"
+#include "state/calendar.h"
 
 namespace {
 
@@ -91,22 +91,21 @@ const Recorded kRecorded[] = {
 };
 // clang-format on
 
-const astro::AlmanacDays& almanacAt(const PlaceDate& at) {
-  shell::AppState& s = shell::appState();
-  s.latitude = static_cast<int16_t>(at.latitude);
-  s.longitude = static_cast<int16_t>(at.longitude);
-  s.timeZone = static_cast<int16_t>(at.zone);
-  s.month = static_cast<int16_t>(at.month - 1);
-  s.day = static_cast<int16_t>(at.day);
-  astro::computeAlmanac(astro::chartTimeBase(at.month - 1, at.day).chartStart);
-  return astro::dayEvents();
+astro::AlmanacDays almanacAt(const PlaceDate& at) {
+  constexpr int kYear = 1994;  // the year the times were recorded for
+  const std::time_t chartStart =
+      state::localStandardMidnight(kYear, at.month - 1, at.day, pc::standardSecondsWest()) -
+      8 * 3600;
+  return astro::computeAlmanac({at.latitude, at.longitude, at.zone}, kYear, at.month - 1, at.day,
+                               chartStart)
+      .days;
 }
 
 TEST(AlmanacRecorded, TimesWithinANanohourOfTheRecordedOnes) {
   setenv("TZ", "America/Chicago", 1);
   tzset();
   for (const Recorded& r : kRecorded) {
-    const astro::AlmanacDays& days = almanacAt(r.at);
+    const astro::AlmanacDays days = almanacAt(r.at);
     for (std::size_t k = 0; k < 4; ++k) {
       const astro::DayEvents& d = days[k];
       const Day& e = r.days[k];
