@@ -7,7 +7,8 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := build-essential cmake pkg-config libgtest-dev libgmock-dev googletest \
-            libbenchmark-dev libpng-dev zlib1g-dev tmux libsixel-bin clang-format
+            libbenchmark-dev libpng-dev zlib1g-dev tmux libsixel-bin clang-format \
+            hyperfine
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test unit asan e2e bench format clean
@@ -53,6 +54,9 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DFINNOWCAST_BENCH=ON -DFINNOWCAST_E2E=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench_*; do echo "== $$b"; TZ=America/Chicago $$b --benchmark_min_time=0.2; done
+	@echo "== chart --png, the whole process"
+	@TZ=America/Chicago hyperfine -N --warmup 20 --runs 200 --style basic \
+	  "$(BENCH_BUILD)/finnowcast chart --place Adams --date 06-21 --png $(BENCH_BUILD)/chart.png"
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
