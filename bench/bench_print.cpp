@@ -53,17 +53,19 @@ void printModel(benchmark::State& state, int model) {
   std::filesystem::remove_all(dir);
 }
 
-// The floor of a print: the same bytes as the 24-pin print, written to the same file in the
+// The floor of a print: the same bytes as the model's print, written to the same file in the
 // engine's blocks of 1024 bytes, opened and closed as a print does.
-void BM_WriteSameBytes24Pin(benchmark::State& state) {
+void writeSameBytes(benchmark::State& state, int model) {
   const auto dir =
       std::filesystem::temp_directory_path() / ("fc_bench_write_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(dir);
   print::RasterEngine engine;
-  engine.loadDescription(print::printerDescriptions[45].identifier, "F0316.DAT");
+  engine.loadDescription(print::printerDescriptions[static_cast<std::size_t>(model)].identifier,
+                         "F0316.DAT");
   engine.setOptions(print::kNoEffect | print::kSendPageEnd | print::kSendFinalReset);
+  engine.setInkMap(print::kChartInkMap);
   engine.printScreen(screen(), {0, 0, 639, 479, 800, 0, 100, 100});
   std::vector<uint8_t> bytes(std::filesystem::file_size("F0316.DAT"));
   {
@@ -80,6 +82,13 @@ void BM_WriteSameBytes24Pin(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 
+void BM_WriteSameBytes24Pin(benchmark::State& state) {
+  writeSameBytes(state, 45);
+}
+void BM_WriteSameBytesLaser(benchmark::State& state) {
+  writeSameBytes(state, 56);
+}
+
 void BM_Print24Pin(benchmark::State& state) {
   printModel(state, 45);
 }
@@ -92,6 +101,10 @@ BENCHMARK(BM_WriteSameBytes24Pin)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Print24Pin)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriteSameBytesLaser)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PrintLaser)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -363,7 +363,12 @@ void sendPlaneRows(Raster& r, const std::vector<std::vector<uint8_t>>& buffers, 
   for (std::size_t i = 0; i < count; ++i) {
     r.values.lastPlane = i + 1 == count;
     r.send(kLineStart);
-    for (uint8_t b : buffers[first + i]) sendDataByte(r.header(), b, r.out);
+    const std::vector<uint8_t>& row = buffers[first + i];
+    if (r.header().hasDataSteps()) {
+      for (uint8_t b : row) sendDataByte(r.header(), b, r.out);
+    } else {
+      r.out.write(row.data(), row.size());  // the bytes as they are
+    }
     r.send(kLineEnd);
   }
 }
@@ -393,24 +398,30 @@ void rowRaster(Raster& r) {
     previous = source;
     for (auto& b : buffers) std::fill(b.begin(), b.end(), 0);
     const auto& patternRow = r.patterns;
-    int pixel = r.across.start, dot = 0;
+    int pixel = r.across.start;
+    std::size_t byte = 0;  // where the next dot goes: this data byte, from its bit first
+    int first = 0;
     for (uint8_t run : r.acrossMap) {
       const int dots = run & 15;
       if (dots != 0) {
         const uint8_t c = r.colourAt(pixel, source);
-        for (int d = 0; d < dots; ++d, ++dot) {
-          const auto byte = static_cast<std::size_t>(dot / bits);
-          const int bit = bits - 1 - dot % bits;
-          const auto mask = static_cast<uint8_t>(1u << bit);
+        const unsigned pattern0 = patternRow[c][static_cast<std::size_t>(row & 7)];
+        const unsigned pattern1 = patternRow[c][static_cast<std::size_t>((row + 1) & 7)];
+        // The run's dots a data byte at a time: a dot has the bit of its pattern at its own
+        // position, so the byte takes the pattern's bits under the run's mask.
+        for (int left = dots; left > 0;) {
+          const int n = std::min(left, bits - first);
+          const auto mask = static_cast<uint8_t>(((1u << n) - 1u) << (bits - first - n));
           if (planes == 1) {
-            if ((patternRow[c][static_cast<std::size_t>(row & 7)] >> bit) & 1)
-              buffers[0][byte] |= mask;
-            if ((patternRow[c][static_cast<std::size_t>((row + 1) & 7)] >> bit) & 1)
-              buffers[1][byte] |= mask;
+            buffers[0][byte] |= static_cast<uint8_t>(pattern0 & mask);
+            buffers[1][byte] |= static_cast<uint8_t>(pattern1 & mask);
           } else {
             for (int k = 0; k < planes; ++k)
               if ((c >> k) & 1) buffers[static_cast<std::size_t>(k)][byte] |= mask;
           }
+          left -= n;
+          first += n;
+          if (first == bits) first = 0, ++byte;
         }
       }
       pixel += run >> 4;
