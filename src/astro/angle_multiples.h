@@ -38,7 +38,7 @@ class AngleMultiples {
 
  private:
   SineCosine& at(int k) { return values_[static_cast<std::size_t>(k + MaxMultiple)]; }
-  std::array<SineCosine, 2 * MaxMultiple + 1> values_{};
+  std::array<SineCosine, static_cast<std::size_t>(2 * MaxMultiple + 1)> values_{};
 };
 
 }  // namespace astro
