@@ -373,6 +373,110 @@ void sendPlaneRows(Raster& r, const std::vector<std::vector<uint8_t>>& buffers, 
   }
 }
 
+// The colours of one source line along the across axis: line(source)[i] is the colour at
+// across pixel start + i. Upright a line is a screen row, read where it is. Turned it is a
+// screen column; reading one pixel a row would miss the cache at every row, so eight
+// neighbouring columns are copied at once, along the screen's rows.
+class SourceLines {
+ public:
+  explicit SourceLines(const Raster& r)
+      : r_(r), strip_(r.upright ? 0 : static_cast<std::size_t>(kColumns * r.across.length)) {}
+
+  const uint8_t* line(int source) {
+    const auto width = static_cast<std::size_t>(r_.screen.width);
+    if (r_.upright)
+      return r_.screen.pixels.data() + static_cast<std::size_t>(source) * width +
+             static_cast<std::size_t>(r_.across.start);
+    const auto length = static_cast<std::size_t>(r_.across.length);
+    if (source < first_ || source >= first_ + count_) {
+      // The columns the next rows will want: the down axis runs towards lower x when reversed.
+      const int lowest = r_.down.start, highest = r_.down.start + r_.down.length - 1;
+      first_ = r_.down.reversed ? std::max(lowest, source - (kColumns - 1)) : source;
+      const int last = r_.down.reversed ? source : std::min(highest, source + kColumns - 1);
+      count_ = last - first_ + 1;
+      for (std::size_t i = 0; i < length; ++i) {
+        const uint8_t* row = r_.screen.pixels.data() +
+                             (static_cast<std::size_t>(r_.across.start) + i) * width +
+                             static_cast<std::size_t>(first_);
+        for (std::size_t k = 0; k < static_cast<std::size_t>(count_); ++k)
+          strip_[k * length + i] = row[k];
+      }
+    }
+    return strip_.data() + static_cast<std::size_t>(source - first_) * length;
+  }
+
+ private:
+  static constexpr int kColumns = 8;
+  const Raster& r_;
+  std::vector<uint8_t> strip_;
+  int first_ = 0, count_ = 0;  // the screen columns held in the strip
+};
+
+// One source line of a one-plane row printer, into this row and the row below it in the
+// pattern. A run of dots from one pixel takes its pattern's bits under the run's mask (a dot has
+// the bit of its pattern at its own position); the data byte being filled stays in a register.
+void onePlaneRows(const Raster& r, int row, const uint8_t* line, uint8_t* out0, uint8_t* out1) {
+  const int bits = r.header().bits();
+  const Patterns& patterns = r.patterns;
+  const auto pattern0Row = static_cast<std::size_t>(row & 7);
+  const auto pattern1Row = static_cast<std::size_t>((row + 1) & 7);
+  int pixel = r.across.start;
+  std::size_t byte = 0;  // the data byte being filled, from its bit first
+  int first = 0;
+  unsigned acc0 = 0, acc1 = 0;
+  for (uint8_t run : r.acrossMap) {
+    const int dots = run & 15;
+    if (dots != 0) {
+      const uint8_t c = line[pixel - r.across.start];
+      const unsigned pattern0 = patterns[c][pattern0Row], pattern1 = patterns[c][pattern1Row];
+      for (int left = dots; left > 0;) {
+        const int n = std::min(left, bits - first);
+        const unsigned mask = ((1u << n) - 1u) << (bits - first - n);
+        acc0 |= pattern0 & mask;
+        acc1 |= pattern1 & mask;
+        left -= n;
+        first += n;
+        if (first == bits) {
+          out0[byte] = static_cast<uint8_t>(acc0);
+          out1[byte] = static_cast<uint8_t>(acc1);
+          acc0 = acc1 = 0, first = 0, ++byte;
+        }
+      }
+    }
+    pixel += run >> 4;
+  }
+  if (first > 0) {
+    out0[byte] = static_cast<uint8_t>(acc0);
+    out1[byte] = static_cast<uint8_t>(acc1);
+  }
+}
+
+// One source line of a printer with a row per plane: plane k has the dots of the pixels whose
+// colour index has bit k.
+void planeRows(const Raster& r, const uint8_t* line, int planes,
+               std::vector<std::vector<uint8_t>>& out) {
+  const int bits = r.header().bits();
+  int pixel = r.across.start;
+  std::size_t byte = 0;
+  int first = 0;
+  for (uint8_t run : r.acrossMap) {
+    const int dots = run & 15;
+    if (dots != 0) {
+      const uint8_t c = line[pixel - r.across.start];
+      for (int left = dots; left > 0;) {
+        const int n = std::min(left, bits - first);
+        const auto mask = static_cast<uint8_t>(((1u << n) - 1u) << (bits - first - n));
+        for (int k = 0; k < planes; ++k)
+          if ((c >> k) & 1) out[static_cast<std::size_t>(k)][byte] |= mask;
+        left -= n;
+        first += n;
+        if (first == bits) first = 0, ++byte;
+      }
+    }
+    pixel += run >> 4;
+  }
+}
+
 void rowRaster(Raster& r) {
   const int bits = r.header().bits();
   const int width = (r.across.count + bits - 1) / bits;
@@ -382,6 +486,7 @@ void rowRaster(Raster& r) {
   const std::size_t buffersCount = planes == 1 ? 2 : static_cast<std::size_t>(planes);
   std::vector<std::vector<uint8_t>> buffers(buffersCount,
                                             std::vector<uint8_t>(static_cast<std::size_t>(width)));
+  SourceLines lines(r);
   int previous = INT_MIN;
   bool reused = false;
   for (int row = 0; row < r.down.count; ++row) {
@@ -397,34 +502,11 @@ void rowRaster(Raster& r) {
     reused = false;
     previous = source;
     for (auto& b : buffers) std::fill(b.begin(), b.end(), 0);
-    const auto& patternRow = r.patterns;
-    int pixel = r.across.start;
-    std::size_t byte = 0;  // where the next dot goes: this data byte, from its bit first
-    int first = 0;
-    for (uint8_t run : r.acrossMap) {
-      const int dots = run & 15;
-      if (dots != 0) {
-        const uint8_t c = r.colourAt(pixel, source);
-        const unsigned pattern0 = patternRow[c][static_cast<std::size_t>(row & 7)];
-        const unsigned pattern1 = patternRow[c][static_cast<std::size_t>((row + 1) & 7)];
-        // The run's dots a data byte at a time: a dot has the bit of its pattern at its own
-        // position, so the byte takes the pattern's bits under the run's mask.
-        for (int left = dots; left > 0;) {
-          const int n = std::min(left, bits - first);
-          const auto mask = static_cast<uint8_t>(((1u << n) - 1u) << (bits - first - n));
-          if (planes == 1) {
-            buffers[0][byte] |= static_cast<uint8_t>(pattern0 & mask);
-            buffers[1][byte] |= static_cast<uint8_t>(pattern1 & mask);
-          } else {
-            for (int k = 0; k < planes; ++k)
-              if ((c >> k) & 1) buffers[static_cast<std::size_t>(k)][byte] |= mask;
-          }
-          left -= n;
-          first += n;
-          if (first == bits) first = 0, ++byte;
-        }
-      }
-      pixel += run >> 4;
+    const uint8_t* line = lines.line(source);
+    if (planes == 1) {
+      onePlaneRows(r, row, line, buffers[0].data(), buffers[1].data());
+    } else {
+      planeRows(r, line, planes, buffers);
     }
     sendPlaneRows(r, buffers, 0, planes == 1 ? 1 : buffersCount);
   }
