@@ -34,6 +34,8 @@ std::string programUsage() {
          "monochrome\n"
          "  FINNOWCAST_LPT1..FINNOWCAST_LPT3, FINNOWCAST_COM1..FINNOWCAST_COM4=PATH\n"
          "                                        a device or file in place of that port\n"
+         "  FINNOWCAST_YEAR=YYYY                  the forecast year, 1901..2099 (unset: the "
+         "build's)\n"
          "  TZ                                    the chart's clock (unset: America/Chicago)\n"
          "  COLORTERM=truecolor|24bit             the exact colours\n"
          "See finnowcast(1) for the keys and the rest.\n";
