@@ -6,6 +6,9 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-package
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The sanitizer tree is built with Clang and the others with GCC, so every `make test` shows
+# that both compilers build the tree without a warning.
+ASAN_CXX ?= clang++-14
 # The build's forecast year (make run FORECAST_YEAR=2027), given on every configure so that a
 # later plain make run or make test is 1994 again instead of keeping a cached year.
 FORECAST_YEAR ?= 1994
@@ -67,8 +70,16 @@ run: build
 unit: test-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 
+# A tree set up with another compiler is set up afresh: CMake would drop the other options
+# when it resets the cache itself.
 asan: test-deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFINNOWCAST_SANITIZE=ON -DFINNOWCAST_E2E=OFF $(TEST_FLAGS)
+	@cxx=$$(command -v $(ASAN_CXX)) || { echo "$(ASAN_CXX) is not installed"; exit 1; }; \
+	if [ -f $(ASAN_BUILD)/CMakeCache.txt ] && \
+	    ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$$cxx" $(ASAN_BUILD)/CMakeCache.txt; then \
+	  echo "$(ASAN_BUILD) was set up with another compiler: starting it afresh"; rm -rf $(ASAN_BUILD); \
+	fi; \
+	set -x; cmake -S . -B $(ASAN_BUILD) -DCMAKE_CXX_COMPILER=$$cxx -DCMAKE_BUILD_TYPE=Debug \
+	  -DFINNOWCAST_SANITIZE=ON -DFINNOWCAST_E2E=OFF $(TEST_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 

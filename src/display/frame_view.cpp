@@ -42,9 +42,9 @@ std::string cellAddress(const CellRect& r) {
 // Strips are worth it while they cover less than this share of the picture's cells.
 constexpr double kStripShare = 0.25;
 
-std::size_t cellArea(const std::vector<CellRect>& strips) {
-  std::size_t area = 0;
-  for (const CellRect& r : strips) area += static_cast<std::size_t>(r.cols) * r.rows;
+int cellArea(const std::vector<CellRect>& strips) {
+  int area = 0;
+  for (const CellRect& r : strips) area += r.cols * r.rows;
   return area;
 }
 

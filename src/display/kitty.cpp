@@ -11,14 +11,15 @@ std::string base64Encode(const std::vector<unsigned char>& data) {
   out.reserve((data.size() + 2) / 3 * 4);
   std::size_t i = 0;
   for (; i + 2 < data.size(); i += 3) {
-    const unsigned v = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+    const unsigned v = unsigned{data[i]} << 16 | unsigned{data[i + 1]} << 8 | data[i + 2];
     out += kDigits[(v >> 18) & 63];
     out += kDigits[(v >> 12) & 63];
     out += kDigits[(v >> 6) & 63];
     out += kDigits[v & 63];
   }
   if (i < data.size()) {
-    const unsigned v = (data[i] << 16) | (i + 1 < data.size() ? data[i + 1] << 8 : 0);
+    const unsigned v =
+        unsigned{data[i]} << 16 | (i + 1 < data.size() ? unsigned{data[i + 1]} << 8 : 0u);
     out += kDigits[(v >> 18) & 63];
     out += kDigits[(v >> 12) & 63];
     out += i + 1 < data.size() ? kDigits[(v >> 6) & 63] : '=';

@@ -321,7 +321,7 @@ struct GlyphTable {
   BitmapGlyph glyphs[256] = {};
   constexpr GlyphTable() {
     for (const GlyphPicture& p : kPictures) {
-      for (int r = 0; r < 8; ++r) glyphs[p.code][r] = rowBits(p.rows[r]);
+      for (std::size_t r = 0; r < 8; ++r) glyphs[p.code][r] = rowBits(p.rows[r]);
     }
   }
 };

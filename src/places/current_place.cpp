@@ -7,20 +7,20 @@ namespace places {
 
 std::vector<std::string> placeListOf(int regionIndex, int areaIndex) {
   std::vector<std::string> names;
-  const Region& region = placeDatabase().regions[regionIndex];
+  const Region& region = placeDatabase().region(regionIndex);
   if (areaIndex == region.areaCount()) {
     for (const Place& p : specialPlaces().inUse()) names.push_back(p.name);
   } else {
-    for (const PlaceRow& row : region.areas[areaIndex].places) names.emplace_back(row.name);
+    for (const PlaceRow& row : region.area(areaIndex).places) names.emplace_back(row.name);
   }
   return names;
 }
 
 void loadCurrentPlace() {
   state::AppState& state = state::appState();
-  const Region& region = placeDatabase().regions[state.regionIndex];
+  const Region& region = placeDatabase().region(state.regionIndex);
   if (state.areaIndex == region.areaCount()) {
-    const Place& special = specialPlaces().entries[state.placeIndex];
+    const Place& special = specialPlaces().entry(state.placeIndex);
     state.areaName = SPECIAL_PLACES_LABEL;
     state.placeName = special.name;
     state.latitude = special.latitude;
@@ -28,8 +28,8 @@ void loadCurrentPlace() {
     state.timeZone = special.timeZone;
     return;
   }
-  const Area& area = region.areas[state.areaIndex];
-  const PlaceRow& row = area.places[state.placeIndex];
+  const Area& area = region.area(state.areaIndex);
+  const PlaceRow& row = area.place(state.placeIndex);
   state.areaName = area.name;
   state.placeName = row.name;
   state.latitude = row.latitude;

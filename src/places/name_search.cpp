@@ -10,11 +10,11 @@ SearchResult findSoundAlikes(const PlaceDatabase& db, std::string_view typed) {
   SearchResult result;
   const std::string code = soundexCode(typed);
   for (int16_t r = 0; r < db.regionCount(); ++r) {
-    const Region& region = db.regions[r];
+    const Region& region = db.region(r);
     for (int16_t a = 0; a < region.areaCount(); ++a) {
-      const Area& area = region.areas[a];
+      const Area& area = region.area(a);
       for (int16_t p = 0; p < area.placeCount(); ++p) {
-        const char* name = area.places[p].name;
+        const char* name = area.place(p).name;
         if (soundsLike(name, code)) result.hits.push_back({name, soundexCode(name), r, a, p});
       }
     }
@@ -48,7 +48,7 @@ SearchResult findSoundAlikes(const PlaceDatabase& db, std::string_view typed) {
 }
 
 std::string candidateText(const PlaceDatabase& db, const SearchHit& hit) {
-  return std::string(hit.name) + ", " + db.regions[hit.regionIndex].areas[hit.areaIndex].name;
+  return std::string(hit.name) + ", " + db.region(hit.regionIndex).area(hit.areaIndex).name;
 }
 
 }  // namespace places

@@ -24,6 +24,8 @@ struct Area {
   int16_t timeZone;  // hours local standard time lags UTC
 
   int16_t placeCount() const { return static_cast<int16_t>(places.size()); }
+  // Indices count as the counts do; index is 0 .. placeCount() - 1.
+  const PlaceRow& place(int index) const { return places[static_cast<std::size_t>(index)]; }
 };
 
 struct Region {
@@ -31,6 +33,8 @@ struct Region {
   std::span<const Area> areas;
 
   int16_t areaCount() const { return static_cast<int16_t>(areas.size()); }
+  // index is 0 .. areaCount() - 1.
+  const Area& area(int index) const { return areas[static_cast<std::size_t>(index)]; }
 };
 
 struct PlaceDatabase {
@@ -42,6 +46,8 @@ struct PlaceDatabase {
   AngleDM maxLongitude;
 
   int16_t regionCount() const { return static_cast<int16_t>(regions.size()); }
+  // index is 0 .. regionCount() - 1.
+  const Region& region(int index) const { return regions[static_cast<std::size_t>(index)]; }
 };
 
 // The pick lists show at most this many entries between their frame rows.

@@ -17,12 +17,12 @@ bool sameText(std::string_view a, std::string_view b) {
 std::optional<PlaceMatch> firstNamed(std::string_view name, std::string_view areaName) {
   const PlaceDatabase& db = placeDatabase();
   for (int16_t r = 0; r < db.regionCount(); ++r) {
-    const Region& region = db.regions[r];
+    const Region& region = db.region(r);
     for (int16_t a = 0; a < region.areaCount(); ++a) {
-      const Area& area = region.areas[a];
+      const Area& area = region.area(a);
       if (!areaName.empty() && !sameText(area.name, areaName)) continue;
       for (int16_t p = 0; p < area.placeCount(); ++p) {
-        const PlaceRow& row = area.places[p];
+        const PlaceRow& row = area.place(p);
         if (!sameText(row.name, name)) continue;
         return PlaceMatch{r, a, p, area.name,
                           Place{row.name, row.latitude, row.longitude, area.timeZone}};

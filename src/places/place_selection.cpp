@@ -80,7 +80,7 @@ void selectPlace() {
     region = textui::menuHighlighted(regionMenu);
     if (r == textui::kMenuLeft) continue;
 
-    std::vector<std::string> areaItems = areaEntries(db.regions[region]);
+    std::vector<std::string> areaItems = areaEntries(db.region(region));
     areaMenu = openList(kAreaCol, " Select an Area ", areaItems, kAreaStage);
     if (areaMenu < 0) break;
     if (area < 0 || area >= static_cast<int>(areaItems.size())) area = 0;

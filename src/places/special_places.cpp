@@ -9,15 +9,15 @@ bool SpecialPlaces::add(Place place) {
   if (full()) return false;
   if (place.name.size() > static_cast<size_t>(PLACE_NAME_WIDTH))
     place.name.resize(PLACE_NAME_WIDTH);
-  entries[count++] = std::move(place);
+  entry(count++) = std::move(place);
   return true;
 }
 
 void SpecialPlaces::remove(int index) {
   if (index < 0 || index >= count) return;
-  for (int i = index; i + 1 < count; ++i) entries[i] = entries[i + 1];
+  for (int i = index; i + 1 < count; ++i) entry(i) = entry(i + 1);
   --count;
-  entries[count] = Place{};
+  entry(count) = Place{};
 }
 
 SpecialPlaces& specialPlaces() {

@@ -19,6 +19,9 @@ struct SpecialPlaces {
 
   std::span<const Place> inUse() const { return {entries.data(), static_cast<size_t>(count)}; }
   bool full() const { return count >= MAX_SPECIAL_PLACES; }
+  // index is 0 .. MAX_SPECIAL_PLACES - 1.
+  Place& entry(int index) { return entries[static_cast<std::size_t>(index)]; }
+  const Place& entry(int index) const { return entries[static_cast<std::size_t>(index)]; }
   // Appends a place; false when the list is full. Names are kept to PLACE_NAME_WIDTH.
   bool add(Place place);
   // Removes entry index; the later entries move down one.

@@ -8,8 +8,6 @@ namespace print {
 
 namespace {
 
-constexpr uint8_t kEsc = 0x1B;
-
 // Screen colours 0..7 and again 8..15 as printer palette components: the black background
 // becomes paper white, grey and white become black ink.
 constexpr std::array<std::array<int, 3>, 8> kPalette = {{

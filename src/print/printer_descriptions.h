@@ -54,7 +54,7 @@ struct PrinterDescription {
   std::array<const uint8_t*, kCommandRoleCount> strings{};
   RasterHeader header;
 
-  const uint8_t* string(CommandRole role) const { return strings[role]; }
+  const uint8_t* string(CommandRole role) const { return strings[static_cast<std::size_t>(role)]; }
 };
 
 // One description per model, in model order, then the empty slot.

@@ -123,7 +123,8 @@ void install(int sig, void (*handler)(int), int flags) {
 
 void installHandlers() {
   for (int sig : kQuitSignals) install(sig, onQuitSignal, SA_RESTART);
-  for (int sig : kFatalSignals) install(sig, onFatalSignal, SA_RESETHAND | SA_NODEFER);
+  for (int sig : kFatalSignals)
+    install(sig, onFatalSignal, static_cast<int>(SA_RESETHAND | SA_NODEFER));
   install(SIGWINCH, onResize, SA_RESTART);
   install(SIGCONT, onContinue, SA_RESTART);
   install(SIGTSTP, onStop, SA_RESTART);

@@ -121,7 +121,7 @@ TEST(RiseSetForDay, MoonsetNearMidnightAlternatesAndFails) {
   ASSERT_GE(estimates.size(), 5u);
   const std::vector<double> last5(estimates.end() - 5, estimates.end());
   const char* shown[] = {"23.6944", "0.0774", "23.3083", "23.9997", "0.087"};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(asShown(last5[i], shown[i]), shown[i]) << i;
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(asShown(last5[i], shown[i]), shown[i]) << i;
 
   useDay(3952, 9112, 6.0, 7, 17);
   astro::riseSetForDay(astro::BodyKind::Moon);

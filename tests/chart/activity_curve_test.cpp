@@ -118,10 +118,11 @@ void runScan(ActivityCurve& curve, const ChartDays& days, bool redrawOnly) {
 ActivityCurve expectedSamples(const Fixture& f) {
   ActivityCurve want{};
   const float base[4] = {1.0f, 2.0f, 1.5f, 2.0f};
-  for (int x = 1; x <= 638; ++x) want[x] = base[x <= 81 ? 0 : x <= 321 ? 1 : x <= 561 ? 2 : 3];
+  for (std::size_t x = 1; x <= 638; ++x)
+    want[x] = base[x <= 81 ? 0 : x <= 321 ? 1 : x <= 561 ? 2 : 3];
   for (const auto* list : {&kSunPeaks, &f.peaks})
     for (const Window& w : *list)
-      for (int j = w.from; j <= w.to; ++j) want[j] += w.value;
+      for (int j = w.from; j <= w.to; ++j) want[static_cast<std::size_t>(j)] += w.value;
   return want;
 }
 
@@ -131,7 +132,7 @@ TEST(ActivityCurve, RawSamplesMatchTheBaseLevelsAndPeakWindows) {
     ActivityCurve curve{};
     runScan(curve, f.days, false);
     const ActivityCurve want = expectedSamples(f);
-    for (int j = 0; j < chart::kCurveSize; ++j)
+    for (std::size_t j = 0; j < curve.size(); ++j)
       EXPECT_FLOAT_EQ(curve[j], want[j]) << "column " << j;
   }
 }
@@ -141,7 +142,7 @@ TEST(ActivityCurve, RedrawLeavesTheSamplesAlone) {
   ActivityCurve curve{};
   curve[5] = 7.0f;
   runScan(curve, f.days, true);
-  for (int j = 0; j < chart::kCurveSize; ++j) EXPECT_EQ(curve[j], j == 5 ? 7.0f : 0.0f);
+  for (std::size_t j = 0; j < curve.size(); ++j) EXPECT_EQ(curve[j], j == 5 ? 7.0f : 0.0f);
 }
 
 TEST(ActivityCurve, ColumnStepsReportRunsForTheDrawing) {
@@ -221,12 +222,12 @@ TEST(ActivityCurve, SmoothingZeroesTheEndsAndScalesToPixels) {
   int calls = 0;
   chart::smoothAndScale(curve, work, 309, [&] { ++calls; });
   EXPECT_EQ(calls, 6);
-  for (int j : {0, 1, 638, 639}) EXPECT_EQ(curve[j], 0.0f) << j;
+  for (std::size_t j : {0u, 1u, 638u, 639u}) EXPECT_EQ(curve[j], 0.0f) << j;
   EXPECT_GT(curve[2], 0.0f);
 
   chart::smoothAndScale(flat, work, 244, nullptr);
   EXPECT_FLOAT_EQ(flat[320], 366.0f);
-  for (int j : {0, 1, 638, 639}) EXPECT_EQ(flat[j], 0.0f) << j;
+  for (std::size_t j : {0u, 1u, 638u, 639u}) EXPECT_EQ(flat[j], 0.0f) << j;
   // The zero ends pull the last few columns down: column 2 sees zeros two passes deep.
   EXPECT_LT(flat[2], flat[12]);
 }

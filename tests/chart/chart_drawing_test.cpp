@@ -121,8 +121,10 @@ TEST(ChartDrawing, FrameHeaderRuleAndCurveEnds) {
     EXPECT_EQ(b.pixel(1, l.baselineY), curveColour);
     EXPECT_EQ(b.pixel(638, l.baselineY), curveColour);
     // Every column's curve point sits at its sample's height above the baseline.
-    for (int x = 1; x <= 638; ++x)
-      EXPECT_EQ(b.pixel(x, l.baselineY - static_cast<int>(b.state->curve[x])), curveColour) << x;
+    for (int x = 1; x <= 638; ++x) {
+      const float sample = b.state->curve[static_cast<std::size_t>(x)];
+      EXPECT_EQ(b.pixel(x, l.baselineY - static_cast<int>(sample)), curveColour) << x;
+    }
   }
 }
 

@@ -357,8 +357,9 @@ TEST(Resample, ThinLinesSurviveReductionAndScaleOneIsTheScreen) {
   one.pixels.assign(64 * 48, 0);
   for (int y = 0; y < 48; ++y) one.pixels[static_cast<std::size_t>(y * 64 + 37)] = 12;
   const std::vector<uint8_t> small = display::resample(one, 8, 6);
-  for (int y = 0; y < 6; ++y) {
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(small[y * 8 + x], x == 4 ? 12 : 0) << x << "," << y;
+  for (std::size_t y = 0; y < 6; ++y) {
+    for (std::size_t x = 0; x < 8; ++x)
+      EXPECT_EQ(small[y * 8 + x], x == 4 ? 12 : 0) << x << "," << y;
   }
   const std::vector<uint8_t> big = display::resample(one, 128, 96);
   EXPECT_EQ(big[10 * 128 + 74], 12);

@@ -176,7 +176,11 @@ struct ModelTerminal {
   std::vector<int> fgs, bgs;
   int row = 0, col = 0, fg = 7, bg = 0;
   ModelTerminal(int c, int r)
-      : cols(c), rows(r), glyphs(c * r, "?"), fgs(c * r, -1), bgs(c * r, -1) {}
+      : cols(c),
+        rows(r),
+        glyphs(static_cast<std::size_t>(c * r), "?"),
+        fgs(static_cast<std::size_t>(c * r), -1),
+        bgs(static_cast<std::size_t>(c * r), -1) {}
 
   void run(const std::string& bytes) {
     std::map<int, int> fromAnsi;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../chart/chart_fixtures.h"
-#include "chart/chart_time_base.h"
 #include "chart/chart_drawing.h"
+#include "chart/chart_time_base.h"
 #include "forecast/month.h"
 #include "forecast/moon_phase.h"
 #include "forecast/periods.h"
@@ -39,7 +39,7 @@ TEST(Periods, AreThePeaksOfTheDrawnChartWithTheSameCurve) {
         forecast::runModel(chart_test::juneSky(), juneInputs().chartStart, drawn.curveHeight);
     EXPECT_EQ(drawn.chartStart, juneInputs().chartStart);
     EXPECT_EQ(run.peaks, drawn.peaks);
-    for (int x = 0; x < chart::kCurveSize; ++x)
+    for (std::size_t x = 0; x < run.curve.size(); ++x)
       ASSERT_EQ(run.curve[x], drawn.curve[x]) << "column " << x;
     // Whatever the screen, the day's rating is the one of the 480-line chart.
     const forecast::DayForecast report = forecastOf(juneInputs()).day;

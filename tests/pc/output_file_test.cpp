@@ -109,7 +109,7 @@ TEST(OutputFile, WriteBeyondTheFileSizeLimitFailsAndKeepsTheTarget) {
 
 TEST(OutputFile, ReplacedTargetKeepsItsMode) {
   ScratchDir dir;
-  for (const mode_t mode : {0600, 0640, 0444}) {
+  for (const mode_t mode : {0600u, 0640u, 0444u}) {
     const std::string target = dir / "private.fil";
     writeText(target, "old");
     ASSERT_EQ(chmod(target.c_str(), mode), 0);

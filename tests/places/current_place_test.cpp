@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "places/current_place.h"
 #include "places/place_lookup.h"
 #include "places/special_places.h"
@@ -37,9 +39,9 @@ TEST_F(CurrentPlace, SpecialSelectionIsTheSameFromEveryRegion) {
   specialPlaces().add({"Back Pond", 3801, 9003, 5});
   state::AppState& s = state::appState();
   std::vector<state::AppState> seen;
-  for (int16_t r : {0, 5, 10}) {
+  for (int16_t r : std::initializer_list<int16_t>{0, 5, 10}) {
     s.regionIndex = r;
-    s.areaIndex = placeDatabase().regions[r].areaCount();
+    s.areaIndex = placeDatabase().region(r).areaCount();
     s.placeIndex = 1;
     loadCurrentPlace();
     EXPECT_EQ(s.areaName, "'Special' Places");
@@ -102,7 +104,7 @@ TEST(PlaceLookup, NamesAndAreas) {
     }
     const PlaceMatch& m = *found.match;
     const PlaceRow& row =
-        placeDatabase().regions[m.regionIndex].areas[m.areaIndex].places[m.placeIndex];
+        placeDatabase().region(m.regionIndex).area(m.areaIndex).place(m.placeIndex);
     EXPECT_STREQ(row.name, c.name);
     EXPECT_EQ(row.latitude, m.place.latitude);
   }

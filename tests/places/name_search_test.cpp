@@ -49,7 +49,7 @@ TEST(NameSearch, ChicagoOnTheRealTable) {
                                              "Chicago Ridge, Cook C-E"}));
   EXPECT_EQ(r.hits[0].code, "C220");
   const SearchHit& h = r.hits[0];
-  EXPECT_STREQ(placeDatabase().regions[h.regionIndex].areas[h.areaIndex].places[h.placeIndex].name,
+  EXPECT_STREQ(placeDatabase().region(h.regionIndex).area(h.areaIndex).place(h.placeIndex).name,
                "Chicago");
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,46 @@ std::vector<uint8_t> bytesOf(const uint8_t* s) {
 }
 std::vector<uint8_t> text(const std::string& t) {
   return {t.begin(), t.end()};
+}
+std::string hex(const std::vector<uint8_t>& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string out;
+  for (uint8_t b : bytes) {
+    out += digits[b >> 4];
+    out += digits[b & 0x0F];
+  }
+  return out.empty() ? "-" : out;
+}
+
+// The reference dump holds every model's identifier, header and strings as the table held them
+// before it was generated from data/; every byte must still be the same.
+TEST(DescriptionTable, EveryModelHoldsTheReferenceBytes) {
+  std::ifstream in(TEST_DATA_DIR "/print/printer-descriptions.dump");
+  ASSERT_TRUE(in.is_open());
+  std::size_t slot = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    ASSERT_LT(slot, printerDescriptions.size()) << "the dump has more rows than the table";
+    const auto& d = printerDescriptions[slot];
+    std::istringstream row(line);
+    std::size_t model = 0;
+    unsigned identifier = 0;
+    std::string bar;
+    row >> model >> identifier >> bar;
+    ASSERT_EQ(model, slot) << line;
+    EXPECT_EQ(d.identifier, identifier) << "model " << model;
+    std::string header;
+    for (std::string byte; row >> byte && byte != "|";) header += byte;
+    EXPECT_EQ(hex({d.header.bytes.begin(), d.header.bytes.end()}), header) << "model " << model;
+    for (int role = 0; role < print::kCommandRoleCount; ++role) {
+      std::string expected;
+      row >> expected;
+      EXPECT_EQ(hex(bytesOf(d.strings[static_cast<std::size_t>(role)])), expected)
+          << "model " << model << " string " << role;
+    }
+    ++slot;
+  }
+  EXPECT_EQ(slot, printerDescriptions.size()) << "every model and the end slot are in the dump";
 }
 
 TEST(DescriptionTable, IdentifiersAreUniqueAndFindTheirModel) {

@@ -242,13 +242,10 @@ TEST(Cp437, TableCoversTheWholeCodePage) {
   // Every upper-half character is distinct and maps back.
   for (int ch = 0x80; ch <= 0xFF; ++ch) {
     const std::string_view s = display::cp437ToUtf8(static_cast<uint8_t>(ch));
-    char32_t cp = 0;
-    const auto b0 = static_cast<unsigned char>(s[0]);
-    if (s.size() == 2)
-      cp = ((b0 & 0x1F) << 6) | (static_cast<unsigned char>(s[1]) & 0x3F);
-    else
-      cp = ((b0 & 0x0F) << 12) | ((static_cast<unsigned char>(s[1]) & 0x3F) << 6) |
-           (static_cast<unsigned char>(s[2]) & 0x3F);
+    const auto byte = [&](std::size_t k) -> char32_t { return static_cast<unsigned char>(s[k]); };
+    const char32_t cp = s.size() == 2
+                            ? (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F)
+                            : (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
     EXPECT_EQ(display::unicodeToCp437(cp), ch);
   }
 }
