@@ -9,7 +9,7 @@
 #include "app/commands.h"
 #include "chart/chart_entry.h"
 #include "pc/machine.h"
-#include "pc/port_device.h"
+#include "pc/output_file.h"
 #include "places/place_lookup.h"
 #include "print/print_chart.h"
 #include "print/printer_models.h"
@@ -89,13 +89,15 @@ int runPrintCommand(const Args& args) {
     std::fputs(failure.line.c_str(), stdout);
     return failure.exitStatus;
   }
-  std::optional<pc::PortDevice> output = pc::PortDevice::createFile(options.output);
-  if (!output) return fail("cannot create " + quoted(options.output));
-  if (const uint16_t error = print::printScreenTo(picture, options.model, *output); error != 0) {
+  // The stream goes to a temporary file that replaces the output only when it is complete.
+  pc::OutputFile output(options.output);
+  if (!output.ok()) return fail("cannot create " + quoted(options.output));
+  if (const uint16_t error = print::printScreenTo(picture, options.model, output); error != 0) {
     std::fprintf(stderr, "finnowcast print: the printer stream is incomplete (error %u)\n",
                  static_cast<unsigned>(error));
     return 1;
   }
+  if (!output.commit()) return fail("cannot write " + quoted(options.output));
   return 0;
 }
 

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -17,6 +18,9 @@ void defaultTimeZone() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file size limit (ulimit -f) fails with EFBIG and is reported like any
+  // failed write, instead of the signal killing the process half way through a file.
+  signal(SIGXFSZ, SIG_IGN);
   defaultTimeZone();
   app::Args args(argv + 1, argv + argc);
   if (args.empty()) return app::runInteractive();

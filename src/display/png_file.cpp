@@ -2,25 +2,34 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
+#include <cerrno>
 #include <vector>
 
 #include "display/palette.h"
+#include "pc/output_file.h"
 
 namespace display {
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
+// libpng's own handlers print to stderr; the caller reports a failure in a line of its own.
+[[noreturn]] void quietError(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void quietWarning(png_structp, png_const_charp) {}
+
+void writeToFile(png_structp png, png_bytep data, png_size_t size) {
+  auto* file = static_cast<pc::OutputFile*>(png_get_io_ptr(png));
+  if (!file->write(data, size)) png_error(png, "write");
+}
+void flushNothing(png_structp) {}
 
 // libpng reports errors by longjmp; the writer keeps no C++ objects with destructors alive
 // between setjmp and the calls that may jump.
-bool encode(std::FILE* file, const gfx::Framebuffer& fb, png_bytepp rows, const png_color* colors,
-            int colorCount) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+bool encode(pc::OutputFile& file, const gfx::Framebuffer& fb, png_bytepp rows,
+            const png_color* colors, int colorCount) {
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {
@@ -31,7 +40,7 @@ bool encode(std::FILE* file, const gfx::Framebuffer& fb, png_bytepp rows, const 
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &file, writeToFile, flushNothing);
   png_set_IHDR(png, info, static_cast<png_uint_32>(fb.width), static_cast<png_uint_32>(fb.height),
                8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -45,7 +54,8 @@ bool encode(std::FILE* file, const gfx::Framebuffer& fb, png_bytepp rows, const 
 
 }  // namespace
 
-bool writePng(const gfx::Framebuffer& fb, const std::string& path) {
+bool writePng(const gfx::Framebuffer& fb, const std::string& path, int* error) {
+  if (error != nullptr) *error = 0;
   if (fb.width <= 0 || fb.height <= 0 ||
       fb.pixels.size() !=
           static_cast<std::size_t>(fb.width) * static_cast<std::size_t>(fb.height)) {
@@ -62,12 +72,13 @@ bool writePng(const gfx::Framebuffer& fb, const std::string& path) {
   for (int y = 0; y < fb.height; ++y) {
     rows[static_cast<std::size_t>(y)] = data.data() + static_cast<std::size_t>(y) * fb.width;
   }
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return false;
-  bool ok = encode(file.get(), fb, rows.data(), colors.data(), static_cast<int>(colors.size()));
-  ok = std::fclose(file.release()) == 0 && ok;
-  if (!ok) std::remove(path.c_str());
-  return ok;
+  pc::OutputFile file(path);
+  if (file.ok() && !encode(file, fb, rows.data(), colors.data(), static_cast<int>(colors.size()))) {
+    file.fail(EIO);
+  }
+  if (file.commit()) return true;
+  if (error != nullptr) *error = file.error();
+  return false;
 }
 
 }  // namespace display

@@ -7,8 +7,11 @@
 
 namespace display {
 
-// An indexed-colour PNG of fb in the palette of palette.h. False when the file cannot be
-// written; a partly written file is removed.
-bool writePng(const gfx::Framebuffer& fb, const std::string& path);
+// An indexed-colour PNG of fb in the palette of palette.h. The picture goes to a temporary
+// file that replaces the path only once it is complete, so on any failure the path stays as
+// it was (an earlier picture, a device node) and only the temporary file is removed. False on
+// failure; libpng prints nothing of its own, and the errno of a failed file step is in
+// *error when given (0 for a framebuffer that is no picture).
+bool writePng(const gfx::Framebuffer& fb, const std::string& path, int* error = nullptr);
 
 }  // namespace display
