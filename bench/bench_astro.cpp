@@ -7,47 +7,43 @@
 #include <ctime>
 
 #include "astro/almanac.h"
-#include "astro/chart_time_base.h"
 #include "astro/trig.h"
-#include "shell/app_state.h"
+#include "chart/chart_time_base.h"
+#include "state/calendar.h"
+#include "state/forecast_year.h"
 
 namespace {
 
-void setReferencePlace(int month, int day) {
+constexpr astro::Observer kReferencePlace{3952, 9112, 6};
+constexpr int kYear = state::FORECAST_YEAR;
+
+void useChicagoTime() {
   setenv("TZ", "America/Chicago", 1);
   tzset();
-  shell::AppState& s = shell::appState();
-  s.latitude = 3952;
-  s.longitude = 9112;
-  s.timeZone = 6;
-  s.month = static_cast<int16_t>(month);
-  s.day = static_cast<int16_t>(day);
 }
 
-void BM_ComputeAlmanac(benchmark::State& state) {
-  setReferencePlace(5, 21);
-  const std::time_t chartStart = astro::chartTimeBase(5, 21).chartStart;
+void BM_ComputeAlmanac(benchmark::State& bench) {
+  useChicagoTime();
+  const std::time_t chartStart = chart::chartTimeBase(kYear, 5, 21).chartStart;
   astro::resetTrigCallCount();
-  for (auto _ : state) {
-    astro::computeAlmanac(chartStart);
-    benchmark::DoNotOptimize(astro::dayEvents().data());
+  for (auto _ : bench) {
+    const astro::Almanac almanac = astro::computeAlmanac(kReferencePlace, kYear, 5, 21, chartStart);
+    benchmark::DoNotOptimize(almanac.days.data());
   }
-  state.counters["trig_calls"] = benchmark::Counter(static_cast<double>(astro::trigCallCount()),
+  bench.counters["trig_calls"] = benchmark::Counter(static_cast<double>(astro::trigCallCount()),
                                                     benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ComputeAlmanac)->Unit(benchmark::kMicrosecond);
 
 // A whole year of charts, one per day, so that no date's cache state is favoured.
-void BM_ComputeAlmanacEveryDayOfTheYear(benchmark::State& state) {
-  setReferencePlace(0, 1);
-  for (auto _ : state) {
+void BM_ComputeAlmanacEveryDayOfTheYear(benchmark::State& bench) {
+  useChicagoTime();
+  for (auto _ : bench) {
     for (int month = 0; month < 12; ++month) {
-      for (int day = 1; day <= shell::appState().daysInMonth[static_cast<std::size_t>(month)];
-           ++day) {
-        shell::appState().month = static_cast<int16_t>(month);
-        shell::appState().day = static_cast<int16_t>(day);
-        astro::computeAlmanac(astro::chartTimeBase(month, day).chartStart);
-        benchmark::DoNotOptimize(astro::dayEvents().data());
+      for (int day = 1; day <= state::monthLength(kYear, month); ++day) {
+        const astro::Almanac almanac = astro::computeAlmanac(
+            kReferencePlace, kYear, month, day, chart::chartTimeBase(kYear, month, day).chartStart);
+        benchmark::DoNotOptimize(almanac.days.data());
       }
     }
   }

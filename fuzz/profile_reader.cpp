@@ -12,7 +12,7 @@
 #include "places/special_places.h"
 #include "places/user_profile.h"
 #include "print/printer_state.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace {
 
@@ -23,11 +23,11 @@ void check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  shell::appState() = shell::AppState{};
+  state::appState() = state::AppState{};
   print::printerState() = print::PrinterState{};
   places::applyUserProfile(std::string(reinterpret_cast<const char*>(data), size));
 
-  const shell::AppState& state = shell::appState();
+  const state::AppState& state = state::appState();
   const places::PlaceDatabase& db = places::placeDatabase();
   check(state.regionIndex >= 0 && state.regionIndex < db.regionCount());
   const places::Region& region = db.regions[static_cast<size_t>(state.regionIndex)];

@@ -3,21 +3,21 @@
 #include "app/commands.h"
 #include "astro/almanac.h"
 #include "astro/almanac_cli.h"
-#include "astro/chart_time_base.h"
+#include "chart/chart_time_base.h"
 #include "places/place_lookup.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace app {
 
 int runAlmanacCommand(const Args& args) {
-  const astro::AlmanacParse parsed = astro::parseAlmanacArgs(args);
+  const astro::AlmanacParse parsed = astro::parseAlmanacArgs(args, state::appState().year);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "%s\n", parsed.error.c_str());
     return 2;
   }
   astro::AlmanacRequest r = parsed.request;
   if (r.help) {
-    std::fputs(astro::almanacUsage().c_str(), stdout);
+    std::fputs(astro::almanacUsage(r.year).c_str(), stdout);
     return 0;
   }
   if (r.place) {
@@ -37,17 +37,11 @@ int runAlmanacCommand(const Args& args) {
     return 2;
   }
 
-  shell::AppState& state = shell::appState();
-  state.latitude = static_cast<int16_t>(*r.latitude);
-  state.longitude = static_cast<int16_t>(*r.longitude);
-  state.timeZone = static_cast<int16_t>(*r.zone);
-  state.month = static_cast<int16_t>(r.month);
-  state.day = static_cast<int16_t>(r.day);
-
-  astro::computeAlmanac(astro::chartTimeBase(r.month, r.day).chartStart);
-  const std::string text =
-      r.json ? astro::formatAlmanacJson(r, astro::dayEvents(), astro::daySearchFlags())
-             : astro::formatAlmanacTable(r, astro::dayEvents(), astro::daySearchFlags());
+  const astro::Observer observer{*r.latitude, *r.longitude, *r.zone};
+  const astro::Almanac almanac = astro::computeAlmanac(
+      observer, r.year, r.month, r.day, chart::chartTimeBase(r.year, r.month, r.day).chartStart);
+  const std::string text = r.json ? astro::formatAlmanacJson(r, almanac.days, almanac.flags)
+                                  : astro::formatAlmanacTable(r, almanac.days, almanac.flags);
   std::fputs(text.c_str(), stdout);
   return 0;
 }

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace app {
 
@@ -20,9 +20,7 @@ bool parseMonthDay(const std::string& text, int& month, int& day) {
   const auto m = wholeNumber(text.substr(0, 2), 1, 12);
   const auto d = wholeNumber(text.substr(3, 2), 1, 31);
   if (!m || !d) return false;
-  int length = shell::appState().daysInMonth[static_cast<std::size_t>(*m - 1)];
-  if (*m == 2 && shell::isLeapYear(shell::FORECAST_YEAR)) length = 29;
-  if (*d > length) return false;
+  if (*d > state::appState().daysInMonth(*m - 1)) return false;
   month = *m - 1;
   day = *d;
   return true;

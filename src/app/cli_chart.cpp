@@ -14,7 +14,7 @@
 #include "display/png_file.h"
 #include "pc/machine.h"
 #include "places/place_lookup.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace app {
 
@@ -97,7 +97,7 @@ int runChartCommand(const Args& args) {
   ChartOptions options;
   if (const std::string error = parse(args, options); !error.empty()) return fail(error);
 
-  shell::AppState& app = shell::appState();
+  state::AppState& app = state::appState();
   if (!options.place.empty()) {
     const places::PlaceLookup found = places::findPlaceByName(options.place);
     if (!found.match) return fail(found.error);

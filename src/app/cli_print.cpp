@@ -13,7 +13,7 @@
 #include "places/place_lookup.h"
 #include "print/print_chart.h"
 #include "print/printer_models.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace app {
 
@@ -71,7 +71,7 @@ int runPrintCommand(const Args& args) {
 
   const places::PlaceLookup found = places::findPlaceByName(options.place);
   if (!found.match) return fail(found.error);
-  shell::AppState& app = shell::appState();
+  state::AppState& app = state::appState();
   app.latitude = found.match->place.latitude;
   app.longitude = found.match->place.longitude;
   app.timeZone = found.match->place.timeZone;

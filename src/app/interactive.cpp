@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/commands.h"
+#include "app/graphics_screen.h"
 #include "pc/machine.h"
 #include "shell/program.h"
 #include "term/session.h"
@@ -25,7 +26,7 @@ void applyVideoMode(pc::Machine& machine) {
 int runInteractive() {
   shell::ProgramOutcome outcome;
   try {
-    term::Session session(term::SessionOptions::showingGraphicsScreen());
+    term::Session session(showingGraphicsScreen());
     pc::Machine machine(&session.host());
     session.attach(machine);
     applyVideoMode(machine);

@@ -6,26 +6,14 @@
 #include "astro/sun_position.h"
 #include "astro/trig.h"
 #include "pc/clock.h"
-#include "shell/app_state.h"
 
 namespace astro {
 
 namespace {
 
-AlmanacDays days;
-std::array<DaySearchFlags, 4> searchFlags;
-
 constexpr long kSecondsPerDay = 86400;
 
 }  // namespace
-
-const AlmanacDays& dayEvents() {
-  return days;
-}
-
-const std::array<DaySearchFlags, 4>& daySearchFlags() {
-  return searchFlags;
-}
 
 double packedAngleDegrees(int packed) {
   const int whole = packed / 100;
@@ -43,16 +31,17 @@ double moonIlluminationAt(double t) {
   return elongation / kPi * 100.0;
 }
 
-void computeAlmanac(std::time_t chartStart, const ProgressHook& progress) {
-  const shell::AppState& app = shell::appState();
+Almanac computeAlmanac(const Observer& observer, int year, int month0, int day,
+                       std::time_t chartStart, const ProgressHook& progress) {
+  Almanac result;
   AlmanacContext& ctx = almanacContext();
-  ctx.zoneHours = static_cast<double>(app.timeZone);
+  ctx.zoneHours = static_cast<double>(observer.zoneHours);
   // West longitudes are negative east longitudes.
-  ctx.eastLongitude = -packedAngleDegrees(app.longitude) * kDegToRad;
-  ctx.latitude = packedAngleDegrees(app.latitude) * kDegToRad;
+  ctx.eastLongitude = -packedAngleDegrees(observer.longitude) * kDegToRad;
+  ctx.latitude = packedAngleDegrees(observer.latitude) * kDegToRad;
   // 14:24 UT of the day before the chosen date.
-  ctx.sampleDay = dayNumberFromDate(static_cast<std::int16_t>(app.month + 1), app.day,
-                                    static_cast<std::int16_t>(shell::FORECAST_YEAR)) -
+  ctx.sampleDay = dayNumberFromDate(static_cast<std::int16_t>(month0 + 1), day,
+                                    static_cast<std::int16_t>(year)) -
                   0.4;
 
   // At most one change to daylight saving time within the four days and, after it, one
@@ -60,9 +49,9 @@ void computeAlmanac(std::time_t chartStart, const ProgressHook& progress) {
   bool dstOn = false;
   bool dstOff = false;
   for (int k = 0; k < 4; ++k) {
-    DayEvents& day = days[static_cast<std::size_t>(k)];
-    DaySearchFlags& flags = searchFlags[static_cast<std::size_t>(k)];
-    day.moonIllumination = static_cast<float>(moonIlluminationAt(ctx.sampleDay));
+    DayEvents& events = result.days[static_cast<std::size_t>(k)];
+    DaySearchFlags& flags = result.flags[static_cast<std::size_t>(k)];
+    events.moonIllumination = static_cast<float>(moonIlluminationAt(ctx.sampleDay));
 
     const bool dst = pc::localTime(chartStart + k * kSecondsPerDay).tm_isdst > 0;
     if (dst && !dstOn && !dstOff) {
@@ -75,17 +64,18 @@ void computeAlmanac(std::time_t chartStart, const ProgressHook& progress) {
 
     riseSetForDay(BodyKind::Sun, progress);
     flags.sun = ctx.flags;
-    day.sunrise = ctx.flags.has(EventFlag::RiseNotFound) ? 0.0 : ctx.riseClock;
-    day.sunset = ctx.flags.has(EventFlag::SetNotFound) ? 24.0 : ctx.setClock;
+    events.sunrise = ctx.flags.has(EventFlag::RiseNotFound) ? 0.0 : ctx.riseClock;
+    events.sunset = ctx.flags.has(EventFlag::SetNotFound) ? 24.0 : ctx.setClock;
 
     riseSetForDay(BodyKind::Moon, progress);
     flags.moon = ctx.flags;
-    day.moonProximity = static_cast<float>((ctx.lastParallax - 0.0156) / 0.0023);
-    day.moonrise = ctx.flags.has(EventFlag::RiseNotFound) ? 0.0 : ctx.riseClock;
-    day.moonset = ctx.flags.has(EventFlag::SetNotFound) ? 24.0 : ctx.setClock;
+    events.moonProximity = static_cast<float>((ctx.lastParallax - 0.0156) / 0.0023);
+    events.moonrise = ctx.flags.has(EventFlag::RiseNotFound) ? 0.0 : ctx.riseClock;
+    events.moonset = ctx.flags.has(EventFlag::SetNotFound) ? 24.0 : ctx.setClock;
 
     ctx.sampleDay += 1.0;
   }
+  return result;
 }
 
 }  // namespace astro

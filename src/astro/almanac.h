@@ -1,7 +1,6 @@
 #pragma once
 // The daily almanac: sun and moon rise and set, the moon's illumination and nearness for
-// the day before the chosen date, the chosen date and the two days after, at the place and
-// date chosen in the program-wide state.
+// the day before a date, the date and the two days after, at an observer's place.
 
 #include <array>
 #include <ctime>
@@ -18,19 +17,29 @@ struct DaySearchFlags {
   EventFlags moon;
 };
 
+/// Index 0 the day before the chosen date, 1 the chosen date, 2 and 3 the two days after it.
 using AlmanacDays = std::array<DayEvents, 4>;
 
-// Fills the four days from shell::appState() (place, zone, month, day; the year is
-// FORECAST_YEAR). chartStart is 16:00 local standard time of the day before the chosen
-// date; the local-time conversion is asked at chartStart + k days whether daylight saving
-// time is in force on day k. Allocates nothing; the progress hook is called before and
-// after every evaluation of the rise and set searches and may throw.
-void computeAlmanac(std::time_t chartStart, const ProgressHook& progress = {});
+/// Where the almanac is computed, in the program's own units.
+struct Observer {
+  int latitude = 0;   ///< degrees * 100 + minutes, north positive (3952 is 39 deg 52 min N)
+  int longitude = 0;  ///< degrees * 100 + minutes, west positive (9112 is 91 deg 12 min W)
+  int zoneHours = 0;  ///< hours local standard time lags UTC (6 for US Central)
+};
 
-// Results of the latest computeAlmanac: index 0 the day before the chosen date .. 3 two
-// days after it.
-const AlmanacDays& dayEvents();
-const std::array<DaySearchFlags, 4>& daySearchFlags();
+/// The four days and what the searches of each day found.
+struct Almanac {
+  AlmanacDays days{};
+  std::array<DaySearchFlags, 4> flags{};
+};
+
+/// The almanac of the observer for month0 (0..11) and day (1..31) of the year. chartStart is
+/// 16:00 local standard time of the day before the chosen date; the local-time conversion is
+/// asked at chartStart + k days whether daylight saving time is in force on day k. Allocates
+/// nothing; the progress hook is called before and after every evaluation of the rise and set
+/// searches and may throw. Only the one-entry caches of the searches outlive the call.
+Almanac computeAlmanac(const Observer& observer, int year, int month0, int day,
+                       std::time_t chartStart, const ProgressHook& progress = {});
 
 // The moon's elongation from the sun as a percentage of 180 degrees (0 new, 100 full).
 double moonIlluminationAt(double dayNumber);

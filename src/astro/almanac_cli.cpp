@@ -7,7 +7,6 @@
 
 #include "astro/clock_text.h"
 #include "astro/day_numbers.h"
-#include "shell/app_state.h"
 
 namespace astro {
 
@@ -42,10 +41,14 @@ bool validPackedAngle(int value, int limitDegrees) {
   return a <= limitDegrees * 100 && a % 100 < 60;
 }
 
-int daysInMonth(int month0) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month0 == 1 && shell::isLeapYear(shell::FORECAST_YEAR)) return 29;
-  return kDays[month0];
+// The length of month0 of the year: the day after its last day is the 1st of the next month.
+int daysInMonth(int year, int month0) {
+  const double first =
+      dayNumberFromDate(static_cast<std::int16_t>(month0 + 1), 1, static_cast<std::int16_t>(year));
+  const double next = month0 == 11 ? dayNumberFromDate(1, 1, static_cast<std::int16_t>(year + 1))
+                                   : dayNumberFromDate(static_cast<std::int16_t>(month0 + 2), 1,
+                                                       static_cast<std::int16_t>(year));
+  return static_cast<int>(next - first);
 }
 
 std::string argumentError(std::string_view name, std::string_view what, std::string_view got) {
@@ -53,8 +56,8 @@ std::string argumentError(std::string_view name, std::string_view what, std::str
          quoted(got) + ")";
 }
 
-// MM-DD with one or two digits each, a day of FORECAST_YEAR.
-bool parseDate(std::string_view text, int& month0, int& day) {
+// MM-DD with one or two digits each, a day of the year.
+bool parseDate(std::string_view text, int year, int& month0, int& day) {
   const std::size_t dash = text.find('-');
   if (dash == std::string_view::npos) return false;
   const auto digits = [](std::string_view part) {
@@ -66,7 +69,7 @@ bool parseDate(std::string_view text, int& month0, int& day) {
   if (!digits(m) || !digits(d)) return false;
   const int month = *parseInt(m);
   const int dayOfMonth = *parseInt(d);
-  if (month < 1 || month > 12 || dayOfMonth < 1 || dayOfMonth > daysInMonth(month - 1)) {
+  if (month < 1 || month > 12 || dayOfMonth < 1 || dayOfMonth > daysInMonth(year, month - 1)) {
     return false;
   }
   month0 = month - 1;
@@ -77,7 +80,7 @@ bool parseDate(std::string_view text, int& month0, int& day) {
 // The calendar date of day k (0 = the day before the chosen date) as YYYY-MM-DD.
 std::string dayDate(const AlmanacRequest& r, int k) {
   const double chosen = dayNumberFromDate(static_cast<std::int16_t>(r.month + 1), r.day,
-                                          static_cast<std::int16_t>(shell::FORECAST_YEAR));
+                                          static_cast<std::int16_t>(r.year));
   const CalendarDate d = dateFromDayNumber(chosen + (k - 1));
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, static_cast<int>(d.day));
@@ -86,7 +89,7 @@ std::string dayDate(const AlmanacRequest& r, int k) {
 
 std::string chosenDate(const AlmanacRequest& r) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", shell::FORECAST_YEAR, r.month + 1, r.day);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", r.year, r.month + 1, r.day);
   return text;
 }
 
@@ -137,9 +140,10 @@ std::string describeAngle(int packed, char positive, char negative) {
 
 }  // namespace
 
-AlmanacParse parseAlmanacArgs(const std::vector<std::string>& args) {
+AlmanacParse parseAlmanacArgs(const std::vector<std::string>& args, int year) {
   AlmanacParse out;
   AlmanacRequest& r = out.request;
+  r.year = year;
   bool haveDate = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
@@ -199,9 +203,8 @@ AlmanacParse parseAlmanacArgs(const std::vector<std::string>& args) {
       }
       r.zone = *v;
     } else {
-      if (!parseDate(*value, r.month, r.day)) {
-        out.error = argumentError(
-            name, "expected MM-DD, a day of " + std::to_string(shell::FORECAST_YEAR), *value);
+      if (!parseDate(*value, year, r.month, r.day)) {
+        out.error = argumentError(name, "expected MM-DD, a day of " + std::to_string(year), *value);
         return out;
       }
       haveDate = true;
@@ -218,13 +221,13 @@ std::string checkPlaceComplete(const AlmanacRequest& r) {
   return {};
 }
 
-std::string almanacUsage() {
+std::string almanacUsage(int year) {
   return "usage: finnowcast almanac --lat DDMM --lon DDDMM --zone HOURS --date MM-DD [--json]\n"
          "  --lat   latitude, degrees*100+minutes, north positive (3952)\n"
          "  --lon   longitude, degrees*100+minutes, west positive (9112)\n"
          "  --zone  hours local standard time lags UTC (6 for US Central)\n"
          "  --date  month and day of " +
-         std::to_string(shell::FORECAST_YEAR) +
+         std::to_string(year) +
          "\n"
          "Daylight saving time follows the TZ environment variable.\n";
 }

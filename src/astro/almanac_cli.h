@@ -18,6 +18,7 @@ struct AlmanacRequest {
   std::optional<int> latitude;   // degrees * 100 + minutes, north positive
   std::optional<int> longitude;  // degrees * 100 + minutes, west positive
   std::optional<int> zone;       // hours local standard time lags UTC
+  int year = 0;                  // the year the date lies in
   int month = 0;                 // 0..11
   int day = 1;                   // 1..31
   bool json = false;
@@ -29,13 +30,14 @@ struct AlmanacParse {
   std::string error;  // one line naming the argument; empty when the arguments are good
 };
 
-AlmanacParse parseAlmanacArgs(const std::vector<std::string>& args);
+// Parses the arguments; the date is a day of the year.
+AlmanacParse parseAlmanacArgs(const std::vector<std::string>& args, int year);
 
 // The error for a place that is still incomplete after parsing (and any lookup), or empty.
 std::string checkPlaceComplete(const AlmanacRequest& request);
 
-// Usage text of the command.
-std::string almanacUsage();
+// Usage text of the command, for dates of the year.
+std::string almanacUsage(int year);
 
 // The four days as a table, and the same as JSON; both end with a newline.
 std::string formatAlmanacTable(const AlmanacRequest& request, const AlmanacDays& days,

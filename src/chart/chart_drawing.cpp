@@ -3,15 +3,16 @@
 #include <cstdio>
 #include <string_view>
 
-#include "chart/chart_almanac.h"
-#include "chart/chart_clock.h"
+#include "astro/clock_text.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_status.h"
+#include "chart/chart_time_base.h"
 #include "chart/species.h"
 #include "gfx/graphics.h"
 #include "pc/clock.h"
 #include "pc/machine.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
+#include "state/shown_place_name.h"
 
 namespace chart {
 
@@ -44,7 +45,7 @@ std::array<std::string, 4> dayLabels(std::time_t midnight) {
 void drawTitle(const ChartState& state, const ChartRequest& request, int cls) {
   char title[160];
   std::snprintf(title, sizeof title, "Chart of %s Predictions { %d }",
-                titlePlaceName(request.placeName).c_str(), shell::FORECAST_YEAR);
+                state::shownPlaceName(request.placeName).c_str(), request.year);
   gfx::setColor(kWhite);
   centred();
   selectTextFont(cls);
@@ -136,10 +137,10 @@ void drawMoonRunLabels(const MoonRun& run, const ChartDays& days, const ChartLay
   gfx::setColor(kBlack);
   if (run.close > 80)
     text(run.first + 22, layout.moonLabelY,
-         clockText(days[static_cast<std::size_t>(run.firstDay)].moonrise));
+         astro::formatClockTime(days[static_cast<std::size_t>(run.firstDay)].moonrise));
   if (run.first < 560)
     text(run.close - 24, layout.moonLabelY,
-         clockText(days[static_cast<std::size_t>(run.closeDay)].moonset));
+         astro::formatClockTime(days[static_cast<std::size_t>(run.closeDay)].moonset));
   gfx::setColor(kYellow);
   text(run.first - 22, layout.moonLabelY, "Rise");
   text(run.close + 16, layout.moonLabelY, "Set");
@@ -150,8 +151,8 @@ void drawSunRunLabels(const SunRun& run, const astro::DayEvents& day, const Char
   if (run.close <= 80) return;
   gfx::setWriteMode(gfx::kCopyWrite);
   gfx::setColor(kBlack);
-  text(run.first + 16, layout.sunLabelY, clockText(day.sunrise));
-  text(run.close - 24, layout.sunLabelY, clockText(day.sunset));
+  text(run.first + 16, layout.sunLabelY, astro::formatClockTime(day.sunrise));
+  text(run.close - 24, layout.sunLabelY, astro::formatClockTime(day.sunset));
   gfx::setColor(kLightRed);
   text(run.first - 26, layout.sunLabelY, "Rise");
   text(run.close + 16, layout.sunLabelY, "Set");
@@ -207,14 +208,6 @@ void drawCurve(const ActivityCurve& curve, const ChartLayout& layout) {
 
 }  // namespace
 
-std::string titlePlaceName(const std::string& name) {
-  // Only a name that starts with '.' is touched, and only on this copy.
-  if (name.empty() || name[0] != '.') return name;
-  const auto first = name.find_first_not_of(' ', 1);
-  if (first == std::string::npos) return "";
-  return name.substr(first, name.find_last_not_of(' ') - first + 1);
-}
-
 std::string moonWord(const ChartDays& days, int d) {
   const auto& prev = days[static_cast<std::size_t>(d - 1)];
   const auto& self = days[static_cast<std::size_t>(d)];
@@ -233,13 +226,23 @@ std::string moonWord(const ChartDays& days, int d) {
   return word;
 }
 
+AlmanacFunction realAlmanac(const ChartRequest& request) {
+  return
+      [observer = request.observer, year = request.year, month = request.month, day = request.day](
+          ChartDays& days, std::time_t chartStart, const std::function<void()>& progress) {
+        days = astro::computeAlmanac(observer, year, month, day, chartStart, progress).days;
+      };
+}
+
 ChartRequest currentChartRequest() {
-  const shell::AppState& app = shell::appState();
+  const state::AppState& app = state::appState();
   ChartRequest request;
   request.placeName = app.placeName;
+  request.observer = {app.latitude, app.longitude, app.timeZone};
+  request.year = app.year;
   request.month = app.month;
   request.day = app.day;
-  request.almanac = chartAlmanac;
+  request.almanac = realAlmanac(request);
   return request;
 }
 
@@ -257,7 +260,7 @@ ChartDrawing drawChart(ChartState& state, const ChartRequest& request) {
   gfx::rectangle(0, cls == 0 ? 8 : 10, state.maxX, state.maxY);
   gfx::setFillStyle(gfx::kEmptyFill, 0);
 
-  const ChartTimeBase base = chartTimeBase(request.month, request.day);
+  const ChartTimeBase base = chartTimeBase(request.year, request.month, request.day);
   const std::array<std::string, 4> labels = dayLabels(base.midnight);
 
   drawProductLine(state, layout, cls);

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "astro/almanac.h"
 #include "chart/activity_curve.h"
 #include "chart/chart_state.h"
+#include "state/forecast_year.h"
 
 namespace chart {
 
@@ -18,15 +20,21 @@ namespace chart {
 using AlmanacFunction = std::function<void(ChartDays& days, std::time_t chartStart,
                                            const std::function<void()>& progress)>;
 
-// What a chart is drawn for.
+/// What a chart is drawn for.
 struct ChartRequest {
-  std::string placeName;
-  int month = 0;  // 0..11
+  std::string placeName;  ///< as stored; the title shows it as the main screen does
+  astro::Observer observer;
+  int year = state::FORECAST_YEAR;
+  int month = 0;  ///< 0..11
   int day = 1;
   AlmanacFunction almanac;
 };
 
-// The place and date of the program-wide selection, with the real almanac.
+/// The almanac of the request's observer and date (astro::computeAlmanac).
+AlmanacFunction realAlmanac(const ChartRequest& request);
+
+/// The place and date of the program-wide selection, with the real almanac: the one place on
+/// the chart's path that reads AppState.
 ChartRequest currentChartRequest();
 
 // What the key loop needs of a finished drawing.
@@ -42,7 +50,5 @@ ChartDrawing drawChart(ChartState& state, const ChartRequest& request);
 // The moon word of chart day 1 or 2: "FULL and ", "NEW and ", then "nearest and " or
 // "farthest and " against the neighbouring days.
 std::string moonWord(const ChartDays& days, int day);
-// The place name as the title shows it (a leading '.' becomes a blank, then trimmed).
-std::string titlePlaceName(const std::string& name);
 
 }  // namespace chart

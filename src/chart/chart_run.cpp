@@ -2,12 +2,13 @@
 
 #include <string_view>
 
-#include "chart/chart_input.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_status.h"
 #include "gfx/graphics.h"
 #include "pc/keyboard.h"
 #include "pc/machine.h"
+#include "print/print_chart.h"
+#include "textui/input.h"
 
 namespace chart {
 
@@ -59,9 +60,10 @@ int readKeyCode(bool& extended) {
 // True when the chart was printed, false to leave the chart.
 bool printWithRetries(ChartState& state, int cls) {
   for (;;) {
-    const std::string problem = printerProblem();
+    const std::string problem = print::printerStatusMessage();
     if (problem.empty()) {
-      printChartScreen();
+      if (const gfx::Framebuffer* screen = gfx::activeFramebuffer())
+        print::printCurrentScreen(*screen);
       return true;
     }
     for (int i = 0; i < 5; ++i) {
@@ -92,11 +94,11 @@ bool runKeyLoop(ChartState& state, const ChartDrawing& drawing) {
   state.readoutText.clear();  // no read-out at column 638
   updateCaption(state);
   for (;;) {
-    const uint16_t condition = mouseCondition();
+    const uint16_t condition = textui::mouseEvent().condition;
     if (condition == 1) {
       int horizontal = 0, vertical = 0;
       pc::machine().mouse.readMotionCounters(horizontal, vertical);
-      clearMouseCondition();
+      textui::mouseEvent().condition = 0;
       if (horizontal != 0) cursor.move(horizontal);
       continue;
     }

@@ -1,12 +1,9 @@
 #include "dates/date_dialog.h"
 
-#include <array>
 #include <cstdio>
 #include <vector>
 
-#include "pc/clock.h"
-#include "shell/app_state.h"
-#include "shell/main_screen.h"
+#include "state/app_state.h"
 #include "textui/entry_field.h"
 #include "textui/pick_list.h"
 #include "textui/screen.h"
@@ -16,14 +13,6 @@ namespace dates {
 
 namespace {
 
-constexpr std::array<int, 12> kDaysBeforeMonth = {0,   31,  59,  90,  120, 151,
-                                                  181, 212, 243, 273, 304, 334};
-// 31 December 1989, 17:00 UTC: its time of day keeps every date right for local zones from 17
-// hours behind UTC to 6 hours ahead of it.
-constexpr std::time_t kAnchor = 631126800;
-constexpr int kAnchorYear = 1990;
-constexpr long kDay = 86400;
-
 constexpr uint16_t kPlainDay = 0x70;
 constexpr uint16_t kMarkedDay = 0x4E;
 
@@ -32,33 +21,24 @@ constexpr int kNameRow = 12, kHeaderRow = 13, kFirstWeekRow = 14, kInnerLeft = 4
               kFirstDayCol = 50, kInnerRight = 70;
 constexpr int kFieldRow = 1, kFieldCol = 28, kFieldWidth = 2;
 
-shell::AppState& app() {
-  return shell::appState();
+state::AppState& app() {
+  return state::appState();
 }
 
 int daysIn(int month) {
-  return app().daysInMonth[static_cast<std::size_t>(month)];
-}
-
-long yearSeconds(int year) {
-  return (shell::isLeapYear(year) ? 366 : 365) * kDay;
+  return app().daysInMonth(month);
 }
 
 }  // namespace
 
 void computeFirstWeekday() {
-  shell::AppState& s = app();
-  long long t = kAnchor;
-  for (int y = kAnchorYear; y < shell::FORECAST_YEAR; ++y) t += yearSeconds(y);
-  for (int y = shell::FORECAST_YEAR; y < kAnchorYear; ++y) t -= yearSeconds(y);
-  const int month = s.month % 12;
-  t += (kDaysBeforeMonth[static_cast<std::size_t>(month)] + 1) * kDay;
-  if (shell::isLeapYear(shell::FORECAST_YEAR) && month > 1) t += kDay;
-  s.firstWeekday = static_cast<int16_t>(pc::localTime(static_cast<std::time_t>(t)).tm_wday);
+  state::AppState& s = app();
+  // The calendar's own weekday: the same in every time zone.
+  s.firstWeekday = static_cast<int16_t>(state::weekday(s.year, s.month % 12, 1));
 }
 
 void drawCalendar() {
-  const shell::AppState& s = app();
+  const state::AppState& s = app();
   std::string name;
   textui::centerText(s.monthNames[static_cast<std::size_t>(s.month % 12)], name, 22);
   textui::putTextAt(kNameRow, kInnerLeft, name);
@@ -79,7 +59,7 @@ void drawCalendar() {
 }
 
 std::string markCalendarDay(uint16_t attr) {
-  const shell::AppState& s = app();
+  const state::AppState& s = app();
   const int k = s.firstWeekday + s.day - 1;
   char text[8];
   std::snprintf(text, sizeof text, "%2d", s.day % 100);
@@ -89,7 +69,7 @@ std::string markCalendarDay(uint16_t attr) {
 }
 
 void moveCalendarDay(int direction) {
-  shell::AppState& s = app();
+  state::AppState& s = app();
   markCalendarDay(kPlainDay);
   const int n = daysIn(s.month);
   const int oldMonth = s.month;
@@ -152,7 +132,7 @@ void moveCalendarDay(int direction) {
 }
 
 void selectDate() {
-  shell::AppState& s = app();
+  state::AppState& s = app();
   std::vector<std::string> items(s.monthNames.begin(), s.monthNames.end());
   const int list = textui::menuCreate(5, 8, "\xB6 Month ? \xC7", items, 4);
   const int16_t savedMonth = s.month, savedDay = s.day;
@@ -191,7 +171,7 @@ void selectDate() {
     if (answer.outcome == textui::FIELD_ACCEPTED) break;
   }
   textui::menuClose(list);
-  shell::drawStatusLines();
+  state::redrawStatusLines();
 }
 
 }  // namespace dates

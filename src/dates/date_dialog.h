@@ -1,5 +1,5 @@
 #pragma once
-// The date dialog: month list, calendar and day entry, for a day of FORECAST_YEAR.
+// The date dialog: month list, calendar and day entry, for a day of AppState's year.
 
 #include <cstdint>
 #include <string>
@@ -9,7 +9,7 @@ namespace dates {
 // The dialog of the main menu: changes AppState's month and day when a day is accepted,
 // leaves them as they were on Escape, and redraws the status lines in every case.
 void selectDate();
-// Recomputes AppState::firstWeekday for AppState::month of FORECAST_YEAR.
+// Recomputes AppState::firstWeekday for AppState::month of AppState::year.
 void computeFirstWeekday();
 // Writes the calendar of AppState's month into the calendar window (rows 12..19, columns
 // 49..70) in the toolkit's current text colour.

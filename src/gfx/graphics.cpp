@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include "gfx/raster.h"
@@ -81,7 +82,8 @@ Detection detect() {
 }
 
 // The driver file an adapter without a built-in driver would need: its name in capitals, only
-// letters and digits, at most eight of them, so the message never carries stray bytes.
+// letters and digits, at most eight of them, so the message never carries stray bytes and the
+// name never leads out of the current directory.
 std::string driverFileFor(const std::string& adapterName) {
   std::string base;
   for (char c : adapterName) {
@@ -96,6 +98,15 @@ std::string driverFileFor(const std::string& adapterName) {
 void fail(int code, std::string file = {}) {
   lib().result = code;
   lib().fileName = std::move(file);
+}
+
+// A driver that is not registered is looked for as a file in the current directory. No
+// loadable driver format exists for this library, so a file that is there is an invalid
+// driver, and only a missing one is "not found". The file is never opened.
+void failForDriverFile(std::string file) {
+  std::error_code error;
+  const bool present = std::filesystem::is_regular_file(file, error);
+  fail(present ? kInvalidDriver : kDriverFileNotFound, std::move(file));
 }
 
 // Drawing calls do nothing without an active screen; they leave kNotInstalled pending.
@@ -168,12 +179,12 @@ void startGraphics() {
   l.active = false;
   const Detection found = detect();
   if (!found.adapter) {
-    fail(kDriverFileNotFound, driverFileFor(found.unknownName));
+    failForDriverFile(driverFileFor(found.unknownName));
     return;
   }
   const Driver driver = *found.adapter == Adapter::Cga ? Driver::Cga : Driver::EgaVga;
   if (!l.driverRegistered[driver == Driver::Cga ? 1 : 0]) {
-    fail(kDriverFileNotFound, driverFile(driver));
+    failForDriverFile(driverFile(driver));
     return;
   }
   const uint64_t version = l.fb.version;

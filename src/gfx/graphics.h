@@ -42,13 +42,16 @@ int registerFont(int font);
 
 // Chooses the adapter startGraphics() detects: "vga", "ega" or "cga" (any case); empty means
 // the FINNOWCAST_ADAPTER environment variable, and without it detection (VGA). Any other name
-// is an adapter without a built-in driver, so startGraphics() fails with kDriverFileNotFound
-// naming the driver file that adapter would need (e.g. "HERCULES.FCD").
+// is an adapter without a built-in driver, so startGraphics() fails naming the driver file that
+// adapter would need (e.g. "HERCULES.FCD"): kInvalidDriver when a file of that name is in the
+// current directory (no driver file can be loaded), else kDriverFileNotFound.
 void setAdapterOverride(std::string_view name);
 // Back to the state at program start: nothing registered, no override, graphics closed.
 void resetLibrary();
 // Starts graphics on the detected adapter's best mode and clears the screen; the outcome is
-// read with graphResult(). The adapter's driver must be registered (VGA and EGA share one).
+// read with graphResult(). The adapter's driver must be registered (VGA and EGA share one);
+// a registered driver is the program's constant data and no file is looked at for it, while an
+// unregistered one fails like an adapter without a built-in driver, naming its file.
 // Drawing state starts at its defaults: colour maxColor(), copy mode, normal lines, solid fill
 // in maxColor(), font 0 at size 1, left and top justification, current position (0, 0).
 void startGraphics();

@@ -15,15 +15,21 @@ namespace {
 // and the status band of 480-line screens) and at a quarter of that 8 rows (200-line screens);
 // the small font at user scale 1/1 x 3/4 is 7 rows high and narrow enough for the moon line at
 // 3/2 across; the sans serif day captions at size 1 are 13 rows high.
+//
+// Above its capitals a font's box may hold blank rows. The sans serif font, drawn only for the
+// day captions of 350- and 480-line screens, keeps one: the captions hang top-justified from
+// the last row of the status band, which every status line clears, and the blank row is what
+// lies on it.
 struct StrokeUnits {
   Scale x;
   Scale y;
+  int blankRowsAbove = 0;
 };
 constexpr StrokeUnits kUnits[4] = {
-    {{1, 1}, {1, 1}},    // the bitmap font: unused
-    {{1, 3}, {1, 3}},    // triplex
-    {{2, 25}, {2, 21}},  // small
-    {{11, 20}, {4, 7}},  // sans serif
+    {{1, 1}, {1, 1}},       // the bitmap font: unused
+    {{1, 3}, {1, 3}},       // triplex
+    {{2, 25}, {2, 21}},     // small
+    {{11, 20}, {4, 7}, 1},  // sans serif
 };
 
 constexpr int kCapUnits = kStrokeBaseline - kStrokeCapTop;
@@ -67,6 +73,12 @@ int strokeAdvance(const StrokeFontData& data, unsigned char code) {
 // range where nothing is visible and nothing overflows either.
 int clampPosition(long long v) {
   return static_cast<int>(std::clamp(v, -(1LL << 30), 1LL << 30));
+}
+
+int blankRowsAbove(const TextStyle& style) {
+  return strokeFontData(style.font) == nullptr
+             ? 0
+             : kUnits[std::clamp(style.font, 0, 3)].blankRowsAbove;
 }
 
 int bitmapMagnification(const TextStyle& style) {
@@ -157,7 +169,7 @@ int measureTextWidth(const TextStyle& style, std::string_view text) {
 
 int measureTextHeight(const TextStyle& style) {
   if (strokeFontData(style.font) == nullptr) return kBitmapCell * bitmapMagnification(style);
-  return static_cast<int>(scaled(kCapUnits, strokeScaleY(style))) + 1;
+  return blankRowsAbove(style) + static_cast<int>(scaled(kCapUnits, strokeScaleY(style))) + 1;
 }
 
 void drawText(Framebuffer& fb, const TextStyle& style, int x, int y, std::string_view text,
@@ -167,7 +179,8 @@ void drawText(Framebuffer& fb, const TextStyle& style, int x, int y, std::string
   if (data == nullptr) {
     drawBitmapText(fb, bitmapMagnification(style), x, y, text, color);
   } else {
-    drawStrokeText(fb, *data, strokeScaleX(style), strokeScaleY(style), x, y, text, color);
+    drawStrokeText(fb, *data, strokeScaleX(style), strokeScaleY(style), x,
+                   y + blankRowsAbove(style), text, color);
   }
 }
 

@@ -28,7 +28,8 @@ Scale strokeScaleX(const TextStyle& style);
 Scale strokeScaleY(const TextStyle& style);
 
 // Width of the text in pixels; the height is the font's: the cell of the bitmap font, the
-// capitals of a stroked font (both ends included). Descenders reach below it.
+// capitals of a stroked font (both ends included) below the blank rows its box keeps above
+// them (one for the sans serif font, none for the others). Descenders reach below it.
 int measureTextWidth(const TextStyle& style, std::string_view text);
 int measureTextHeight(const TextStyle& style);
 

@@ -1,7 +1,7 @@
 #include "places/current_place.h"
 
 #include "places/special_places.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace places {
 
@@ -17,7 +17,7 @@ std::vector<std::string> placeListOf(int regionIndex, int areaIndex) {
 }
 
 void loadCurrentPlace() {
-  shell::AppState& state = shell::appState();
+  state::AppState& state = state::appState();
   const Region& region = placeDatabase().regions[state.regionIndex];
   if (state.areaIndex == region.areaCount()) {
     const Place& special = specialPlaces().entries[state.placeIndex];

@@ -6,8 +6,7 @@
 #include "places/current_place.h"
 #include "places/name_search.h"
 #include "places/place_dialogs.h"
-#include "shell/app_state.h"
-#include "shell/main_screen.h"
+#include "state/app_state.h"
 #include "textui/entry_field.h"
 #include "textui/input.h"
 #include "textui/pick_list.h"
@@ -52,7 +51,7 @@ void searchPlaceByName() {
     const int chosen = textui::menuRun(menu, 0);
     if (chosen >= 0) {
       const SearchHit& hit = found.hits[static_cast<size_t>(chosen)];
-      shell::AppState& state = shell::appState();
+      state::AppState& state = state::appState();
       state.regionIndex = hit.regionIndex;
       state.areaIndex = hit.areaIndex;
       state.placeIndex = hit.placeIndex;
@@ -60,7 +59,7 @@ void searchPlaceByName() {
     }
     textui::menuClose(menu);
   }
-  shell::drawStatusLines();
+  state::redrawStatusLines();
 }
 
 }  // namespace places

@@ -7,8 +7,7 @@
 #include "places/place_database.h"
 #include "places/place_dialogs.h"
 #include "places/special_places.h"
-#include "shell/app_state.h"
-#include "shell/main_screen.h"
+#include "state/app_state.h"
 #include "textui/pick_list.h"
 #include "textui/window_stack.h"
 
@@ -57,7 +56,7 @@ std::vector<std::string> areaEntries(const Region& region) {
 }  // namespace
 
 void selectPlace() {
-  shell::AppState& state = shell::appState();
+  state::AppState& state = state::appState();
   const PlaceDatabase& db = placeDatabase();
 
   int region = state.regionIndex;
@@ -132,7 +131,7 @@ void selectPlace() {
   closeList(placeMenu);
   closeList(areaMenu);
   closeList(regionMenu);
-  shell::drawStatusLines();
+  state::redrawStatusLines();
 }
 
 }  // namespace places

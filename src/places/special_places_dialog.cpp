@@ -8,7 +8,7 @@
 #include "places/current_place.h"
 #include "places/place_dialogs.h"
 #include "places/special_places.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "textui/entry_field.h"
 #include "textui/input.h"
 #include "textui/pick_list.h"
@@ -81,7 +81,7 @@ std::string format(const char* fmt, const std::string& a, const std::string& b =
 void drawDirectionLabel(EntryWindow& w, int col, const char* label) {
   textui::windowGoto(w.number(), 0, col);
   textui::putCells('.', kDotAttr, 3);
-  textui::putText(label, shell::appState().accentAttr);
+  textui::putText(label, state::appState().accentAttr);
 }
 
 // Waits for one of the two direction letters (either case) or Escape; 0 for Escape, else the
@@ -98,7 +98,7 @@ int readDirection(char plus, char minus) {
 
 // Locates the new place by miles from the current one; false when the addition ends.
 bool locateByMiles(EntryWindow& w, const std::string& name, Place& e) {
-  const shell::AppState& state = shell::appState();
+  const state::AppState& state = state::appState();
   const int n = static_cast<int>(name.size());
   int miles[2] = {0, 0}, sign[2] = {1, 1};
   const char* labels[2] = {"N/S", "E/W"};
@@ -173,7 +173,7 @@ bool enterOnePlace(Place& e) {
     return false;
   e.name = name;
   const int method = textui::promptKey(
-      format("Will input be in miles from %s [Y/n]?", shell::appState().placeName));
+      format("Will input be in miles from %s [Y/n]?", state::appState().placeName));
   return upper(method) == 'N' ? locateByDegrees(w, e) : locateByMiles(w, name, e);
 }
 

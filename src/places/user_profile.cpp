@@ -14,7 +14,7 @@
 #include "places/current_place.h"
 #include "places/special_places.h"
 #include "print/printer_state.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace places {
 namespace {
@@ -244,7 +244,7 @@ void applyUserProfile(const std::optional<std::string>& contents) {
   print::PrinterState& printer = print::printerState();
   printer.printerIndex = static_cast<int>(settings.printer);
   printer.portName = settings.port;
-  shell::AppState& state = shell::appState();
+  state::AppState& state = state::appState();
   state.regionIndex = static_cast<int16_t>(settings.region);
   state.areaIndex = static_cast<int16_t>(settings.area);
   state.placeIndex = static_cast<int16_t>(settings.place);
@@ -252,7 +252,7 @@ void applyUserProfile(const std::optional<std::string>& contents) {
 }
 
 std::string userProfileText() {
-  const shell::AppState& state = shell::appState();
+  const state::AppState& state = state::appState();
   const print::PrinterState& printer = print::printerState();
   std::string text;
   char line[160];

@@ -6,7 +6,7 @@
 #include "print/printer_dialog.h"
 #include "print/printer_models.h"
 #include "print/printer_state.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "textui/pick_list.h"
 #include "textui/screen.h"
 #include "textui/window_stack.h"
@@ -27,7 +27,7 @@ struct ModelDialog {
 };
 
 std::string dateFileName() {
-  const shell::AppState& s = shell::appState();
+  const state::AppState& s = state::appState();
   char name[16];
   std::snprintf(name, sizeof name, "F%02d%02d.DAT", (s.month + 1) % 100, s.day % 100);
   return name;

@@ -45,8 +45,15 @@ void setMenuColors() {
   textui::menuColors(0x70, 0x6E, 0x4E);
 }
 
-// The chart, and the way back from it whether it returned or was broken off: the text screen
-// as it was, after half a second.
+// Back in text mode the PC shows an empty screen: the mode change cleared the text memory.
+// The cursor is left where it was, since nothing but the cells is restored afterwards.
+void blankTextScreen() {
+  pc::machine().text.scrollUp(0, 0, 0, pc::kScreenRows - 1, pc::kScreenCols - 1, 0x07);
+}
+
+// The chart, and the way back from it whether it returned or was broken off: an empty screen
+// for half a second, then the text screen as it was. Keys typed meanwhile stay in the keyboard
+// buffer for the menu.
 void runChartWithRecovery() {
   textui::saveScreen();
   try {
@@ -57,6 +64,7 @@ void runChartWithRecovery() {
   // The chart entry removes its break handling on every way out; make sure a later Ctrl+C
   // in the menu can never arrive as a chart break with nobody to catch it.
   pc::machine().chartBreakEnabled = false;
+  blankTextScreen();
   pc::delayMs(kPauseAfterChartMs);
   textui::restoreScreen();
 }

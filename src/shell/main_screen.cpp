@@ -7,7 +7,8 @@
 #include "places/current_place.h"
 #include "print/printer_models.h"
 #include "print/printer_state.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
+#include "state/shown_place_name.h"
 #include "textui/screen.h"
 
 namespace shell {
@@ -28,22 +29,15 @@ std::string format(const char* fmt, Args... args) {
 
 }  // namespace
 
-std::string displayPlaceName(std::string_view storedName) {
-  std::string name(storedName);
-  if (!name.empty() && name.front() == '.') name.front() = ' ';
-  textui::trimText(name, name);
-  return name;
-}
-
 std::string placeStatusText() {
-  const AppState& s = appState();
+  const state::AppState& s = state::appState();
   return format(" \x10 Predictions for %s on %s %d, %d \x11 ",
-                displayPlaceName(s.placeName).c_str(),
-                s.monthNames[static_cast<size_t>(s.month % 12)], s.day, FORECAST_YEAR);
+                state::shownPlaceName(s.placeName).c_str(),
+                s.monthNames[static_cast<size_t>(s.month % 12)], s.day, s.year);
 }
 
 std::string areaStatusText() {
-  return format(" %s, %s ", appState().areaName.c_str(), places::stateName());
+  return format(" %s, %s ", state::appState().areaName.c_str(), places::stateName());
 }
 
 std::string printerStatusText() {
@@ -59,7 +53,7 @@ std::string printerStatusText() {
 }
 
 std::string locationStatusText() {
-  const AppState& s = appState();
+  const state::AppState& s = state::appState();
   return format(" Located %d\xF8%02d' N, %d\xF8%02d' W; Time Zone %d ", s.latitude / 100,
                 s.latitude % 100, s.longitude / 100, s.longitude % 100, s.timeZone);
 }
@@ -75,7 +69,7 @@ void drawStatusBox(std::string_view text, int row) {
   const int start = (80 - length) / 2;
   textui::drawBox(row - 1, start - 1, row + 1, (length + 80) / 2, 2);
   textui::gotoRowCol(row, start);
-  textui::putText(text, appState().accentAttr);
+  textui::putText(text, state::appState().accentAttr);
 }
 
 void drawStatusLines() {
@@ -104,7 +98,7 @@ void drawMainFrame() {
 
 void setTodayAsDate() {
   const std::tm now = pc::localTime(pc::clockNow());
-  AppState& s = appState();
+  state::AppState& s = state::appState();
   s.month = static_cast<int16_t>(now.tm_mon);
   s.day = static_cast<int16_t>(now.tm_mday);
   dates::computeFirstWeekday();

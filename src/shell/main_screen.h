@@ -16,10 +16,6 @@ void drawPrinterLine();
 // The outer frame over a screen cleared to yellow on blue.
 void drawMainFrame();
 
-// A place name as the screens show it: a leading "." becomes a blank and the result is
-// trimmed. The stored name is never changed.
-std::string displayPlaceName(std::string_view storedName);
-
 // The four status texts, as drawn.
 std::string placeStatusText();
 std::string areaStatusText();

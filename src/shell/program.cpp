@@ -7,10 +7,10 @@
 #include "pc/break_request.h"
 #include "pc/machine.h"
 #include "places/user_profile.h"
-#include "shell/app_state.h"
 #include "shell/main_menu.h"
 #include "shell/main_screen.h"
 #include "shell/profile_file.h"
+#include "state/app_state.h"
 #include "textui/input.h"
 #include "textui/screen.h"
 
@@ -45,8 +45,7 @@ ProgramOutcome runProgram(const std::string& directory) {
   pc::machine().mouse.setTextPointer(0, 0x0000, 0x3EE8);
 
   drawMainFrame();
-  AppState& state = appState();
-  if (isLeapYear(FORECAST_YEAR)) state.daysInMonth[1] = 29;
+  state::appState().redrawStatusLines = drawStatusLines;
 
   ProfileFile profile(directory);
   places::readUserProfile(profile.profilePath());

@@ -7,17 +7,9 @@
 #include <optional>
 #include <string_view>
 
-#include "gfx/graphics.h"
 #include "pc/machine.h"
 
 namespace term {
-
-SessionOptions SessionOptions::showingGraphicsScreen() {
-  SessionOptions options;
-  options.framebuffer = [] { return gfx::activeFramebuffer(); };
-  options.makeView = [](display::Protocol p) { return display::makeFrameView(p); };
-  return options;
-}
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The interactive program's hold on the terminal, from start-up to the last byte.
 //
 //   term::SessionOptions options;
-//   options.framebuffer = gfx::activeFramebuffer;  // the graphics screen, when there is one
+//   options.framebuffer = ...;  // the graphics screen, when there is one (app/ wires it)
 //   options.makeView = display::makeFrameView;
 //   term::Session session(options);  // raw mode, alternate screen, mouse, graphics detection
 //   pc::Machine machine;
@@ -37,9 +37,6 @@ struct SessionOptions {
   // left empty, the graphics screen is never shown.
   std::function<const gfx::Framebuffer*()> framebuffer;
   std::function<std::unique_ptr<display::FrameView>(display::Protocol)> makeView;
-
-  // The graphics library's screen shown through the display's viewers.
-  static SessionOptions showingGraphicsScreen();
 };
 
 class Session {

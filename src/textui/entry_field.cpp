@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "pc/machine.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 #include "textui/input.h"
 #include "textui/screen.h"
 #include "textui/window_stack.h"
@@ -16,6 +16,7 @@ namespace {
 constexpr uint16_t kTextFieldAttr = 0x4E;
 constexpr uint8_t kEmptyTextCell = '.';
 constexpr std::string_view kRangeMessage = " Out of Range, Rekey ";
+constexpr FrameStyle kFrameAfterRangeMessage = 1;
 
 constexpr int kBackspace = 8;
 constexpr int kAltX = 0x2D, kAltD = 0x20, kInsert = 0x52, kLeft = 0x4B, kRight = 0x4D,
@@ -46,7 +47,7 @@ int digitsValue(const std::string& digits) {
 
 NumberEntry editNumber(int window, int row, int col, int width, int defaultValue,
                        const CalendarMove& calendar) {
-  const shell::AppState& app = shell::appState();
+  const state::AppState& app = state::appState();
   const uint16_t attr = app.accentAttr;
   const auto fill = static_cast<uint8_t>(app.fieldFill);
   const auto gotoField = [&](int offset) { windowGoto(window, row, col + offset); };
@@ -106,16 +107,16 @@ NumberAnswer askNumberInRange(int window, int row, int col, int width, int minim
   for (;;) {
     const NumberEntry entry = editNumber(window, row, col, width, defaultValue, calendar);
     if (messageShown) {
-      // Redrawing the frame removes the message; the window keeps its own frame style.
-      windowSetFrame(window, windowRecord(window).frameStyle);
+      // Redrawing the frame removes the message. It is redrawn single-lined whatever style
+      // the window was opened with, so a double-lined window is single-lined from then on.
+      windowSetFrame(window, kFrameAfterRangeMessage);
       messageShown = false;
     }
     if (entry.escaped) return NumberAnswer{FIELD_ESCAPED, 0};
-    const shell::AppState& app = shell::appState();
-    const bool inRange =
-        calendar ? entry.value >= 1 &&
-                       entry.value <= app.daysInMonth[static_cast<std::size_t>(app.month % 12)]
-                 : entry.value >= minimum && entry.value <= maximum;
+    const state::AppState& app = state::appState();
+    const bool inRange = calendar
+                             ? entry.value >= 1 && entry.value <= app.daysInMonth(app.month % 12)
+                             : entry.value >= minimum && entry.value <= maximum;
     if (inRange) return NumberAnswer{FIELD_ACCEPTED, entry.value};
     windowFooter(window, kRangeMessage, 0);
     messageShown = true;

@@ -35,7 +35,8 @@ struct NumberAnswer {
 
 // Repeats editNumber until the value lies in minimum..maximum (in calendar mode: 1..days of
 // AppState's month), showing " Out of Range, Rekey " on the window's bottom frame line after a
-// bad one. Equal bounds answer the default at once.
+// bad one; once the next value is entered the frame is redrawn in style 1, which removes the
+// message. Equal bounds answer the default at once.
 NumberAnswer askNumberInRange(int window, int row, int col, int width, int minimum, int maximum,
                               int defaultValue, const CalendarMove& calendar = {});
 

@@ -9,9 +9,14 @@ namespace {
 
 using Args = std::vector<std::string>;
 
+// The expected texts are those of 1994.
+astro::AlmanacParse parse(const Args& args) {
+  return astro::parseAlmanacArgs(args, 1994);
+}
+
 TEST(AlmanacArgs, GoodArguments) {
   const astro::AlmanacParse p =
-      astro::parseAlmanacArgs({"--lat", "3952", "--lon=9112", "--zone", "6", "--date", "06-21"});
+      parse({"--lat", "3952", "--lon=9112", "--zone", "6", "--date", "06-21"});
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.request.latitude, 3952);
   EXPECT_EQ(p.request.longitude, 9112);
@@ -21,8 +26,8 @@ TEST(AlmanacArgs, GoodArguments) {
   EXPECT_FALSE(p.request.json);
   EXPECT_EQ(astro::checkPlaceComplete(p.request), "");
 
-  const astro::AlmanacParse q = astro::parseAlmanacArgs(
-      {"--json", "--date", "2-28", "--lat", "-3405", "--lon", "-15130", "--zone", "-9"});
+  const astro::AlmanacParse q =
+      parse({"--json", "--date", "2-28", "--lat", "-3405", "--lon", "-15130", "--zone", "-9"});
   ASSERT_EQ(q.error, "");
   EXPECT_TRUE(q.request.json);
   EXPECT_EQ(q.request.month, 1);
@@ -60,32 +65,29 @@ TEST(AlmanacArgs, ErrorsNameTheArgument) {
       {{"--date", "06-21", "--placename", "Quincy"}, "--placename"},
   };
   for (const Case& c : cases) {
-    const astro::AlmanacParse p = astro::parseAlmanacArgs(c.args);
+    const astro::AlmanacParse p = parse(c.args);
     EXPECT_NE(p.error.find(c.names), std::string::npos) << p.error;
     EXPECT_EQ(p.error.find('\n'), std::string::npos) << p.error;
     EXPECT_EQ(p.error.rfind("finnowcast almanac: ", 0), 0u) << p.error;
   }
   // Control bytes of the input are shown escaped, never sent to the terminal.
-  const astro::AlmanacParse esc = astro::parseAlmanacArgs({"--lat", "1\x1b[2J"});
+  const astro::AlmanacParse esc = parse({"--lat", "1\x1b[2J"});
   EXPECT_EQ(esc.error.find('\x1b'), std::string::npos);
   EXPECT_NE(esc.error.find("\\x1B"), std::string::npos);
 }
 
 TEST(AlmanacArgs, PlaceNameOrIncompletePlace) {
-  const astro::AlmanacParse p = astro::parseAlmanacArgs({"--lat", "3952", "--date", "06-21"});
+  const astro::AlmanacParse p = parse({"--lat", "3952", "--date", "06-21"});
   ASSERT_EQ(p.error, "");
   EXPECT_NE(astro::checkPlaceComplete(p.request).find("--lon"), std::string::npos);
-  const astro::AlmanacParse named =
-      astro::parseAlmanacArgs({"--place", "Hills, Lake in the", "--date", "06-21"});
+  const astro::AlmanacParse named = parse({"--place", "Hills, Lake in the", "--date", "06-21"});
   ASSERT_EQ(named.error, "");
   EXPECT_EQ(named.request.place, "Hills, Lake in the");
   EXPECT_FALSE(named.request.latitude);
 }
 
 astro::AlmanacRequest june21() {
-  return astro::parseAlmanacArgs(
-             {"--lat", "3952", "--lon", "9112", "--zone", "6", "--date", "01-01"})
-      .request;
+  return parse({"--lat", "3952", "--lon", "9112", "--zone", "6", "--date", "01-01"}).request;
 }
 
 // A fixed set of records (not computed) shows the layout, the dates across the new year

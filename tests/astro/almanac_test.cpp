@@ -6,12 +6,11 @@
 #include <string>
 
 #include "astro/almanac.h"
-#include "astro/chart_time_base.h"
 #include "astro/rise_set.h"
 #include "astro/trig.h"
 #include "digits.h"
 #include "pc/clock.h"
-#include "shell/app_state.h"
+#include "state/calendar.h"
 
 // Every allocation of this test program is counted, to show that the almanac makes none.
 namespace {
@@ -34,6 +33,20 @@ namespace {
 
 using astro_test::asShown;
 
+constexpr int kYear = 1994;  // the year of the worked examples
+// The reference place, 39 deg 52 min N, 91 deg 12 min W, zone 6.
+constexpr astro::Observer kAdams{3952, 9112, 6};
+
+// 16:00 local standard time of the day before month0/day, as the chart gives it.
+std::time_t chartStartOf(int month0, int day) {
+  return state::localStandardMidnight(kYear, month0, day, pc::standardSecondsWest()) - 8 * 3600;
+}
+
+astro::Almanac almanacAt(const astro::Observer& where, int month0, int day,
+                         const astro::ProgressHook& progress = {}) {
+  return astro::computeAlmanac(where, kYear, month0, day, chartStartOf(month0, day), progress);
+}
+
 class Almanac : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,24 +54,20 @@ class Almanac : public ::testing::Test {
     tzset();
   }
 
-  // The reference place, 39 deg 52 min N, 91 deg 12 min W, zone 6.
-  static void compute(int month, int day) {
-    shell::AppState& s = shell::appState();
-    s.latitude = 3952;
-    s.longitude = 9112;
-    s.timeZone = 6;
-    s.month = static_cast<int16_t>(month - 1);
-    s.day = static_cast<int16_t>(day);
-    astro::computeAlmanac(astro::chartTimeBase(month - 1, day).chartStart);
-  }
+  // The reference place on a date given as month 1..12 and day.
+  void compute(int month, int day) { result = almanacAt(kAdams, month - 1, day); }
+  const astro::AlmanacDays& days() const { return result.days; }
+  const std::array<astro::DaySearchFlags, 4>& flags() const { return result.flags; }
+
+  astro::Almanac result;
 };
 
 struct Record {
   std::string sunrise, sunset, moonrise, moonset, illumination, proximity;
 };
 
-void expectRecord(int k, const Record& r) {
-  const astro::DayEvents& d = astro::dayEvents()[static_cast<std::size_t>(k)];
+void expectRecord(const astro::AlmanacDays& days, int k, const Record& r) {
+  const astro::DayEvents& d = days[static_cast<std::size_t>(k)];
   EXPECT_EQ(asShown(d.sunrise, r.sunrise), r.sunrise) << "day " << k;
   EXPECT_EQ(asShown(d.sunset, r.sunset), r.sunset) << "day " << k;
   EXPECT_EQ(asShown(d.moonrise, r.moonrise), r.moonrise) << "day " << k;
@@ -81,8 +90,8 @@ TEST_F(Almanac, FourDaysAroundJune21UnderDaylightTime) {
       {"5.6154", "20.6099", "19.8916", "4.8493", "93.20", "0.839"},  // June 22
       {"5.6197", "20.6125", "20.7965", "5.9008", "97.94", "0.786"},  // June 23
   };
-  for (int k = 0; k < 4; ++k) expectRecord(k, expected[k]);
-  for (const astro::DaySearchFlags& f : astro::daySearchFlags()) {
+  for (int k = 0; k < 4; ++k) expectRecord(days(), k, expected[k]);
+  for (const astro::DaySearchFlags& f : flags()) {
     EXPECT_EQ(f.sun.bits, 0);
     EXPECT_EQ(f.moon.bits, 0);
   }
@@ -90,13 +99,13 @@ TEST_F(Almanac, FourDaysAroundJune21UnderDaylightTime) {
 
 TEST_F(Almanac, DaysWithoutMoonriseOrMoonset) {
   compute(3, 3);
-  EXPECT_EQ(astro::dayEvents()[1].moonrise, 0.0);
-  EXPECT_TRUE(astro::daySearchFlags()[1].moon.has(astro::EventFlag::RiseNotFound));
-  EXPECT_EQ(asShown(astro::dayEvents()[1].moonset, "9.998"), "9.998");
+  EXPECT_EQ(days()[1].moonrise, 0.0);
+  EXPECT_TRUE(flags()[1].moon.has(astro::EventFlag::RiseNotFound));
+  EXPECT_EQ(asShown(days()[1].moonset, "9.998"), "9.998");
   compute(3, 18);
-  EXPECT_EQ(astro::dayEvents()[1].moonset, 24.0);
-  EXPECT_TRUE(astro::daySearchFlags()[1].moon.has(astro::EventFlag::SetNotFound));
-  EXPECT_EQ(asShown(astro::dayEvents()[1].moonrise, "9.476"), "9.476");
+  EXPECT_EQ(days()[1].moonset, 24.0);
+  EXPECT_TRUE(flags()[1].moon.has(astro::EventFlag::SetNotFound));
+  EXPECT_EQ(asShown(days()[1].moonrise, "9.476"), "9.476");
 }
 
 // In 1994 daylight time began on April 3 and ended on October 30. Each day's record must
@@ -115,9 +124,9 @@ TEST_F(Almanac, DaylightTimeChangesWithinTheFourDays) {
   };
   for (const Case& c : cases) {
     compute(c.plainMonth, c.plainDay);
-    const astro::AlmanacDays plain = astro::dayEvents();
+    const astro::AlmanacDays plain = days();
     compute(c.month, c.day);
-    const astro::AlmanacDays& mixed = astro::dayEvents();
+    const astro::AlmanacDays& mixed = days();
     for (int k = 0; k < 4; ++k) {
       const int j = k + c.shift;
       if (j < 0 || j > 3) continue;
@@ -131,23 +140,39 @@ TEST_F(Almanac, DaylightTimeChangesWithinTheFourDays) {
   }
   // Across the change the clock times jump by about an hour.
   compute(4, 2);
-  EXPECT_NEAR(astro::dayEvents()[2].sunrise - astro::dayEvents()[1].sunrise, 1.0, 0.05);
+  EXPECT_NEAR(days()[2].sunrise - days()[1].sunrise, 1.0, 0.05);
   compute(10, 29);
-  EXPECT_NEAR(astro::dayEvents()[1].sunrise - astro::dayEvents()[2].sunrise, 1.0, 0.05);
+  EXPECT_NEAR(days()[1].sunrise - days()[2].sunrise, 1.0, 0.05);
 }
 
 TEST_F(Almanac, CircumpolarSunFillsClockHoursForTheChart) {
-  shell::appState().latitude = 7000;
-  shell::appState().month = 5;
-  shell::appState().day = 21;
-  astro::computeAlmanac(astro::chartTimeBase(5, 21).chartStart);
-  EXPECT_EQ(astro::dayEvents()[1].sunrise, 0.0);  // up all day
-  EXPECT_EQ(astro::dayEvents()[1].sunset, 24.0);
-  shell::appState().month = 11;
-  astro::computeAlmanac(astro::chartTimeBase(11, 21).chartStart);
-  EXPECT_EQ(astro::dayEvents()[1].sunrise, 24.0);  // down all day
-  EXPECT_EQ(astro::dayEvents()[1].sunset, 0.0);
-  EXPECT_TRUE(astro::daySearchFlags()[1].sun.has(astro::EventFlag::NeverRises));
+  const astro::Observer north{7000, 9112, 6};
+  const astro::Almanac june = almanacAt(north, 5, 21);
+  EXPECT_EQ(june.days[1].sunrise, 0.0);  // up all day
+  EXPECT_EQ(june.days[1].sunset, 24.0);
+  const astro::Almanac december = almanacAt(north, 11, 21);
+  EXPECT_EQ(december.days[1].sunrise, 24.0);  // down all day
+  EXPECT_EQ(december.days[1].sunset, 0.0);
+  EXPECT_TRUE(december.flags[1].sun.has(astro::EventFlag::NeverRises));
+}
+
+// The result depends only on the arguments: a second place right after the first gets its
+// own times (the searches' caches must not carry the first place over), and computing the
+// first place again gives exactly what it gave before.
+TEST_F(Almanac, TwoPlacesInARowEachGetTheirOwnDays) {
+  const astro::Observer cairo{3700, 8911, 6};  // southern tip of the state
+  const astro::Almanac adams = almanacAt(kAdams, 5, 21);
+  const astro::Almanac south = almanacAt(cairo, 5, 21);
+  // Further south and east, the June day ends earlier.
+  EXPECT_NE(south.days[1].sunrise, adams.days[1].sunrise);
+  EXPECT_LT(south.days[1].sunset, adams.days[1].sunset - 0.1);
+  EXPECT_NE(south.days[1].moonrise, adams.days[1].moonrise);
+  const astro::Almanac again = almanacAt(kAdams, 5, 21);
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(again.days[k].sunrise, adams.days[k].sunrise) << k;
+    EXPECT_EQ(again.days[k].moonset, adams.days[k].moonset) << k;
+    EXPECT_EQ(again.days[k].moonIllumination, adams.days[k].moonIllumination) << k;
+  }
 }
 
 TEST(MoonIllumination, NewAndFullMoon) {
@@ -158,8 +183,9 @@ TEST(MoonIllumination, NewAndFullMoon) {
 TEST_F(Almanac, AllocatesNothing) {
   compute(6, 21);  // the time zone data is loaded by now
   const std::size_t before = newCalls;
-  astro::computeAlmanac(astro::chartTimeBase(5, 21).chartStart);
+  const astro::Almanac a = almanacAt(kAdams, 5, 21);
   EXPECT_EQ(newCalls, before);
+  EXPECT_GT(a.days[1].sunset, a.days[1].sunrise);
 }
 
 // Each body evaluation costs one position, one nutation series and one conversion; the
@@ -168,7 +194,7 @@ TEST_F(Almanac, TrigonometricCallsStayWithinTheEvaluationBudget) {
   int evaluations = 0;
   compute(6, 21);
   astro::resetTrigCallCount();
-  astro::computeAlmanac(astro::chartTimeBase(5, 21).chartStart, [&] { ++evaluations; });
+  almanacAt(kAdams, 5, 21, [&] { ++evaluations; });
   const std::uint64_t calls = astro::trigCallCount();
   // Searches: two hook calls per evaluation, plus the noon evaluations (8) and the four
   // illumination samples.
@@ -179,30 +205,6 @@ TEST_F(Almanac, TrigonometricCallsStayWithinTheEvaluationBudget) {
   EXPECT_GT(calls, static_cast<std::uint64_t>(bodyEvaluations * 40));
   RecordProperty("trig_calls", static_cast<int>(calls));
   RecordProperty("body_evaluations", bodyEvaluations);
-}
-
-TEST_F(Almanac, ChartTimeBaseIsLocalStandardMidnight) {
-  struct Case {
-    int month, day;
-    std::time_t midnight;
-    int firstMidnightColumn;  // column whose clock time is the chosen day's 0:00
-  };
-  const Case cases[] = {
-      {0, 1, 757404000, 81},   // 1994-01-01 06:00 UTC; standard time
-      {5, 21, 772178400, 71},  // daylight time: the clock reads 1:00 at standard midnight
-      {11, 31, 788853600, 81},
-  };
-  for (const Case& c : cases) {
-    const astro::ChartTimeBase base = astro::chartTimeBase(c.month, c.day);
-    EXPECT_EQ(base.midnight, c.midnight) << c.month;
-    EXPECT_EQ(base.chartStart, c.midnight - 28800) << c.month;
-    const std::tm start = pc::localTime(base.chartStart);
-    EXPECT_EQ(start.tm_hour, 16 + start.tm_isdst) << c.month;
-    const std::tm mid = pc::localTime(base.chartStart + (c.firstMidnightColumn - 1) * 360);
-    EXPECT_EQ(mid.tm_hour, 0) << c.month;
-    EXPECT_EQ(mid.tm_min, 0) << c.month;
-    EXPECT_EQ(mid.tm_mday, c.day) << c.month;
-  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "chart/chart_run.h"
 #include "chart_fixtures.h"
+#include "gfx/text.h"
 #include "pc/break_request.h"
 #include "pc/keyboard.h"
 #include "print/printer_state.h"
@@ -121,6 +123,36 @@ TEST(ChartDrawing, FrameHeaderRuleAndCurveEnds) {
     // Every column's curve point sits at its sample's height above the baseline.
     for (int x = 1; x <= 638; ++x)
       EXPECT_EQ(b.pixel(x, l.baselineY - static_cast<int>(b.state->curve[x])), curveColour) << x;
+  }
+}
+
+// The day captions hang from the last row of the status band, which the status lines clear
+// while the chart is drawn: every pixel of each caption, drawn alone, is still there at the end.
+TEST(ChartDrawing, StatusLinesLeaveTheDayCaptionsWhole) {
+  for (const char* adapter : {"vga", "ega"}) {
+    SCOPED_TRACE(adapter);
+    ChartBench b(adapter);
+    chart::drawChart(*b.state, b.request(0, 15, januarySky()));
+    gfx::TextStyle caption;
+    caption.font = gfx::kSansSerifFont;
+    caption.horizontal = gfx::kLeftText;
+    caption.vertical = gfx::kTopText;
+    gfx::Framebuffer alone = b.screen();
+    std::fill(alone.pixels.begin(), alone.pixels.end(), 0);
+    // The midnights of standard time lie at columns 81 and 321.
+    gfx::drawText(alone, caption, 81 + 35, b.layout().statusBottom, "am Sat Jan 15 pm", kYellow);
+    gfx::drawText(alone, caption, 321 + 35, b.layout().statusBottom, "am Sun Jan 16 pm", kYellow);
+    int ink = 0;
+    for (int y = 0; y < alone.height; ++y) {
+      std::string lost;
+      for (int x = 0; x < alone.width; ++x) {
+        if (alone.get(x, y) == 0) continue;
+        ++ink;
+        if (b.pixel(x, y) != kYellow) lost += " " + std::to_string(x);
+      }
+      EXPECT_EQ(lost, "") << "row " << y;
+    }
+    EXPECT_GT(ink, 200);
   }
 }
 
@@ -330,12 +362,6 @@ TEST(ChartMoonText, WordsCompareWithTheNeighbouringDays) {
   EXPECT_EQ(moonWord(d, 1), "NEW and nearest and ");
   d[1].moonIllumination = d[0].moonIllumination;  // equal is not "strictly"
   EXPECT_EQ(moonWord(d, 1), "nearest and ");
-}
-
-TEST(ChartTitle, LeadingDotOfAPlaceNameIsShownAsABlank) {
-  EXPECT_EQ(chart::titlePlaceName(".Home "), "Home");
-  EXPECT_EQ(chart::titlePlaceName("..Two"), ".Two");
-  EXPECT_EQ(chart::titlePlaceName("St. Elmo"), "St. Elmo");
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "gfx/graphics.h"
 #include "pc/break_request.h"
 #include "pc/machine.h"
-#include "pc/scripted_host.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
+#include "support/scripted_host.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "chart/chart_state.h"
 #include "gfx/graphics.h"
 #include "pc/machine.h"
-#include "pc/scripted_host.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
+#include "support/scripted_host.h"
 
 namespace chart_test {
 
@@ -46,7 +46,7 @@ inline chart::ChartDays januarySky() {
 
 // The place of the almanac's worked example, Adams (39°52' N 91°12' W, zone 6), on 21 June.
 inline void selectAdamsOnJune21() {
-  shell::AppState& app = shell::appState();
+  state::AppState& app = state::appState();
   app.placeName = "Adams";
   app.latitude = 3952;
   app.longitude = 9112;

@@ -15,7 +15,7 @@
 #include "display/png_file.h"
 #include "gfx/graphics.h"
 #include "pc/machine.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_clock.h"
+#include "chart/chart_time_base.h"
 #include "chart/species.h"
 #include "pc/clock.h"
+#include "state/forecast_year.h"
 
 namespace {
 
@@ -65,27 +66,10 @@ TEST(Species, SeasonDayAtTheEndOfTheYear) {
     int want;
   } cases[] = {{29, 366}, {30, 2}, {31, 3}};
   for (const Case& c : cases) {
-    const chart::ChartTimeBase base = chart::chartTimeBase(11, c.day);
+    const chart::ChartTimeBase base = chart::chartTimeBase(state::FORECAST_YEAR, 11, c.day);
     const std::tm last = pc::localTime(chart::columnInstant(base, 638));
     EXPECT_EQ(chart::seasonDay(last), c.want) << c.day;
   }
-}
-
-// The time base is computed from 1990 by hand; the platform's own conversion must agree.
-TEST(ChartClock, MidnightIsLocalStandardMidnight) {
-  const chart::ChartTimeBase jan = chart::chartTimeBase(0, 15);
-  const std::tm m = pc::localTime(jan.midnight);
-  EXPECT_EQ(m.tm_year, 94);
-  EXPECT_EQ(m.tm_mon, 0);
-  EXPECT_EQ(m.tm_mday, 15);
-  EXPECT_EQ(m.tm_hour, 0);
-  EXPECT_EQ(jan.chartStart, jan.midnight - 8 * 3600);
-  // In June the standard-time midnight shows as 1:00 daylight time.
-  const std::tm june = pc::localTime(chart::chartTimeBase(5, 21).midnight);
-  EXPECT_EQ(june.tm_mday, 21);
-  EXPECT_EQ(june.tm_hour, 1);
-  // 1 March comes right after 28 February in 1994.
-  EXPECT_EQ(chart::chartTimeBase(2, 1).midnight - chart::chartTimeBase(1, 28).midnight, 86400);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "dates/date_dialog.h"
-#include "../support/toolkit_reset.h"
+#include "support/program_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 
 #include "../support/watching_host.h"
 #include "pc/machine.h"
-#include "pc/scripted_host.h"
-#include "shell/app_state.h"
 #include "shell/main_screen.h"
+#include "state/app_state.h"
+#include "support/scripted_host.h"
 #include "textui/input.h"
 #include "textui/pick_list.h"
 #include "textui/window_stack.h"
@@ -34,18 +34,18 @@ class DateDialogTest : public ::testing::Test {
     shell::drawMainFrame();
     shell::drawStatusLines();
   }
-  void TearDown() override { reset(); }
-  void reset() {
-    testing_support::resetToolkit();
-    shell::appState() = shell::AppState{};
-  }
   void setDate(int month, int day) {
     app().month = static_cast<int16_t>(month);
     app().day = static_cast<int16_t>(day);
     dates::computeFirstWeekday();
   }
-  shell::AppState& app() { return shell::appState(); }
+  state::AppState& app() { return state::appState(); }
+  void reset() {
+    testing_support::resetProgramState();
+    app().redrawStatusLines = shell::drawStatusLines;  // as the shell hands it down
+  }
 
+  testing_support::ProgramStateReset programReset;
   WatchingHost host;
   pc::Machine machine{&host};
   pc::MachineScope scope{machine};
@@ -162,9 +162,20 @@ TEST_F(DateDialogTest, EscapeRestoresTheMonthAndDayTheArrowsHadMoved) {
 
 TEST_F(DateDialogTest, ATypedDayOutsideTheMonthIsAskedAgain) {
   setDate(1, 10);
-  host.keys("30").key(kEnter).keys("28").key(kEnter);
+  host.keys("30").key(kEnter).keys("31").key(kEnter).keys("28").key(kEnter);
   dates::selectDate();
-  EXPECT_EQ(rowOf(host.seen[host.seen.size() - 3], 13, 18, 38), " Out of Range, Rekey ");
+  // The second pass shows the message on the day window's double-lined frame.
+  const pc::TextMemory::Cells& second = host.seen[host.seen.size() - 6];
+  EXPECT_EQ(rowOf(second, 13, 18, 38), " Out of Range, Rekey ");
+  EXPECT_EQ(rowOf(second, 13, 13, 17), std::string(5, '\xCD'));
+  // Entering the second value redrew the frame single-lined, and the message that followed sits
+  // on that frame during the third pass.
+  const pc::TextMemory::Cells& third = host.seen[host.seen.size() - 3];
+  EXPECT_EQ(rowOf(third, 13, 18, 38), " Out of Range, Rekey ");
+  EXPECT_EQ(rowOf(third, 13, 13, 17), std::string(5, '\xC4'));
+  EXPECT_EQ(rowOf(third, 11, 13, 43), std::string(31, '\xC4'));
+  EXPECT_EQ(rowOf(third, 11, 12, 12), "\xDA");
+  EXPECT_EQ(rowOf(third, 12, 44, 44), "\xB3");
   EXPECT_EQ(app().month, 1);
   EXPECT_EQ(app().day, 28);
 }

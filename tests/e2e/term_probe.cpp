@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/graphics_screen.h"
 #include "display/frame_view.h"
 #include "gfx/graphics.h"
 #include "pc/break_request.h"
@@ -39,7 +40,7 @@ void showPicture(pc::Machine& machine) {
 }  // namespace
 
 int main() {
-  term::Session session(term::SessionOptions::showingGraphicsScreen());
+  term::Session session(app::showingGraphicsScreen());
   pc::Machine machine(&session.host());
   session.attach(machine);
   pc::MachineScope scope(machine);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "gfx_fixture.h"
 
@@ -65,6 +70,47 @@ TEST_F(Startup, AdapterWithoutBuiltInDriverFailsWithTheDriverFileName) {
   setenv("FINNOWCAST_ADAPTER", "mda", 1);
   gfxtest::startOn("");
   EXPECT_EQ(gfx::errorText(gfx::graphResult()), "Device driver file not found (MDA.FCD)");
+}
+
+// The current directory is searched for driver files: one that is there cannot be loaded and
+// is an invalid driver; a registered built-in driver never looks at a file.
+TEST_F(Startup, ADriverFileInTheCurrentDirectoryIsInvalid) {
+  const std::filesystem::path before = std::filesystem::current_path();
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("finnowcast-drivers-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::current_path(dir);
+  for (const char* file : {"HERC.FCD", "VGA16.FCD", "CGA2.FCD"}) std::ofstream(file) << "junk";
+  std::filesystem::create_directory("MDA.FCD");  // a directory is no driver file
+
+  struct Case {
+    const char* adapter;
+    const char* text;
+  };
+  for (const Case& c : {Case{"herc", "Invalid device driver file (HERC.FCD)"},
+                        Case{"./herc", "Invalid device driver file (HERC.FCD)"},
+                        Case{"mda", "Device driver file not found (MDA.FCD)"},
+                        Case{"ibm8514", "Device driver file not found (IBM8514.FCD)"}}) {
+    SCOPED_TRACE(c.adapter);
+    gfxtest::startOn(c.adapter);
+    EXPECT_EQ(gfx::errorText(gfx::graphResult()), c.text);
+    EXPECT_FALSE(gfx::graphicsActive());
+  }
+  std::filesystem::remove("HERC.FCD");
+  gfxtest::startOn("herc");
+  EXPECT_EQ(gfx::errorText(gfx::graphResult()), "Device driver file not found (HERC.FCD)");
+
+  for (const char* adapter : {"vga", "cga"}) {
+    gfxtest::startOn(adapter);
+    EXPECT_EQ(gfx::graphResult(), gfx::kOk) << adapter;
+  }
+  gfx::resetLibrary();
+  gfx::setAdapterOverride("cga");
+  gfx::startGraphics();
+  EXPECT_EQ(gfx::errorText(gfx::graphResult()), "Invalid device driver file (CGA2.FCD)");
+
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(Startup, UnregisteredDriversAndFontsNeedTheirFiles) {

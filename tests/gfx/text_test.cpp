@@ -10,6 +10,7 @@ namespace {
 struct Style {
   const char* name;
   int font, size, multX, divX, multY, divY;
+  int blankRowsAbove = 0;  // of the measured box, above the capitals
 };
 
 // Every font, size and user scale the chart draws with.
@@ -21,7 +22,7 @@ constexpr Style kChartStyles[] = {
     {"triplex 1/1 x 1/4", gfx::kTriplexFont, 0, 1, 1, 1, 4},
     {"triplex 3", gfx::kTriplexFont, 3, 1, 1, 1, 1},
     {"triplex 4", gfx::kTriplexFont, 4, 1, 1, 1, 1},
-    {"sans serif 1", gfx::kSansSerifFont, 1, 1, 1, 1, 1},
+    {"sans serif 1", gfx::kSansSerifFont, 1, 1, 1, 1, 1, 1},
 };
 
 void select(const Style& s) {
@@ -60,7 +61,8 @@ TEST_F(Text, BitmapGlyphOfH) {
 }
 
 // For each style: the ink of "H" moves by exactly the justification's offsets, its top row is
-// the top of the measured height and its bottom row the last row of it.
+// the top of the measured height (below the font's blank rows) and its bottom row the last row
+// of it.
 TEST_F(Text, JustificationPlacesTheMeasuredBoxForEveryChartStyle) {
   for (const Style& s : kChartStyles) {
     SCOPED_TRACE(s.name);
@@ -86,7 +88,7 @@ TEST_F(Text, JustificationPlacesTheMeasuredBoxForEveryChartStyle) {
         EXPECT_EQ(ink.left - boxLeft, leftInk);
         EXPECT_GE(ink.left, boxLeft);
         EXPECT_LE(ink.right, boxLeft + w - 1);
-        EXPECT_EQ(ink.top, boxTop);
+        EXPECT_EQ(ink.top, boxTop + s.blankRowsAbove);
         if (s.font != gfx::kBitmapFont) {
           EXPECT_EQ(ink.bottom, boxTop + h - 1);
         }

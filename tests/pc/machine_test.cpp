@@ -2,7 +2,7 @@
 
 #include "pc/break_request.h"
 #include "pc/machine.h"
-#include "pc/scripted_host.h"
+#include "support/scripted_host.h"
 
 namespace {
 

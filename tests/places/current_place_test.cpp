@@ -5,7 +5,7 @@
 #include "places/current_place.h"
 #include "places/place_lookup.h"
 #include "places/special_places.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace places {
 namespace {
@@ -13,14 +13,14 @@ namespace {
 class CurrentPlace : public ::testing::Test {
  protected:
   void SetUp() override {
-    shell::appState() = shell::AppState{};
+    state::appState() = state::AppState{};
     specialPlaces().clear();
   }
   void TearDown() override { specialPlaces().clear(); }
 };
 
 TEST_F(CurrentPlace, DatabaseSelectionCopiesRowAndAreaZone) {
-  shell::AppState& s = shell::appState();
+  state::AppState& s = state::appState();
   s.regionIndex = 0;
   s.areaIndex = 2;  // Alexander
   s.placeIndex = 1;
@@ -35,8 +35,8 @@ TEST_F(CurrentPlace, DatabaseSelectionCopiesRowAndAreaZone) {
 TEST_F(CurrentPlace, SpecialSelectionIsTheSameFromEveryRegion) {
   specialPlaces().add({"Honey Hole", 4012, 8955, 7});
   specialPlaces().add({"Back Pond", 3801, 9003, 5});
-  shell::AppState& s = shell::appState();
-  std::vector<shell::AppState> seen;
+  state::AppState& s = state::appState();
+  std::vector<state::AppState> seen;
   for (int16_t r : {0, 5, 10}) {
     s.regionIndex = r;
     s.areaIndex = placeDatabase().regions[r].areaCount();

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "../support/screen_text.h"
-#include "../support/toolkit_reset.h"
 #include "../support/watching_host.h"
 #include "pc/machine.h"
 #include "places/current_place.h"
 #include "places/special_places.h"
-#include "shell/app_state.h"
+#include "shell/main_screen.h"
+#include "state/app_state.h"
+#include "support/program_reset.h"
 #include "textui/pick_list.h"
 #include "textui/window_stack.h"
 
@@ -25,14 +26,14 @@ class DialogTest : public ::testing::Test {
     textui::menuColors(0x70, 0x6E, 0x4E);
     host.emptyPollLimit = 3;
   }
-  void TearDown() override { reset(); }
+  void TearDown() override { specialPlaces().clear(); }
   void reset() {
-    testing_support::resetToolkit();
-    shell::appState() = shell::AppState{};
+    testing_support::resetProgramState();
     specialPlaces().clear();
+    state::appState().redrawStatusLines = shell::drawStatusLines;  // as the shell hands it down
   }
   void select(int region, int area, int place) {
-    shell::AppState& s = shell::appState();
+    state::AppState& s = state::appState();
     s.regionIndex = static_cast<int16_t>(region);
     s.areaIndex = static_cast<int16_t>(area);
     s.placeIndex = static_cast<int16_t>(place);
@@ -54,6 +55,7 @@ class DialogTest : public ::testing::Test {
     return false;
   }
 
+  testing_support::ProgramStateReset programReset;
   testing_support::WatchingHost host;
   pc::Machine machine{&host};
   pc::MachineScope scope{machine};

@@ -29,7 +29,7 @@ TEST_F(NameSearchDialog, ChicagoGivesThreeCandidatesWithTheirArea) {
   select(0, 0, 0);
   host.keys("Chicago").key(13).key('b');
   searchPlaceByName();
-  const shell::AppState& s = shell::appState();
+  const state::AppState& s = state::appState();
   EXPECT_EQ(s.placeName, "Chicago Heights");
   EXPECT_EQ(s.areaName, "Cook C-E");
   EXPECT_EQ(s.latitude, 4130);
@@ -58,7 +58,7 @@ TEST_F(NameSearchDialog, NothingFoundShowsTheNotice) {
   select(0, 2, 1);
   host.key(13).key(' ');
   searchPlaceByName();
-  EXPECT_EQ(shell::appState().placeName, "Cairo");
+  EXPECT_EQ(state::appState().placeName, "Cairo");
   EXPECT_EQ(textui::openWindowCount(), 0);
 }
 
@@ -66,11 +66,11 @@ TEST_F(NameSearchDialog, EscapeInTheFieldOrTheListChangesNothing) {
   select(0, 2, 1);
   host.keys("Spring").key(27);
   searchPlaceByName();
-  EXPECT_EQ(shell::appState().placeName, "Cairo");
+  EXPECT_EQ(state::appState().placeName, "Cairo");
   EXPECT_FALSE(screenShows("Sorry"));
   host.keys("Springfield").key(13).key(27);
   searchPlaceByName();
-  EXPECT_EQ(shell::appState().placeName, "Cairo");
+  EXPECT_EQ(state::appState().placeName, "Cairo");
   EXPECT_EQ(textui::openWindowCount(), 0);
 }
 

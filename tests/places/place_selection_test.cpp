@@ -49,7 +49,7 @@ TEST_F(PlaceSelection, FirstRunsOpenAllThreeListsOnTheCurrentPlace) {
   }
   // The place list lies on top, its highlighted row is the current place.
   const std::string placeRow = cells(1 + 3, 22, 20);
-  EXPECT_NE(placeRow.find(shell::appState().placeName), std::string::npos) << placeRow;
+  EXPECT_NE(placeRow.find(state::appState().placeName), std::string::npos) << placeRow;
   EXPECT_EQ(machine.text.at(1 + 3, 22).attr, 0x4E);
   EXPECT_EQ(textui::currentWindow(), textui::menuWindow(kPlaceMenu));
 }
@@ -78,14 +78,14 @@ TEST_F(PlaceSelection, EscapeAtAnyLevelChangesNothing) {
     reset();
     textui::menuColors(0x70, 0x6E, 0x4E);
     select(3, 7, 2);
-    const shell::AppState before = shell::appState();
+    const state::AppState before = state::appState();
     // Move somewhere else first, then leave with Escape.
     if (std::string(level) == "place") host.extended(kDown).key(27);
     if (std::string(level) == "area") host.extended(kLeft).extended(kDown).key(27);
     if (std::string(level) == "region")
       host.extended(kLeft).extended(kLeft).extended(kDown).key(27);
     selectPlace();
-    const shell::AppState& after = shell::appState();
+    const state::AppState& after = state::appState();
     EXPECT_EQ(after.regionIndex, before.regionIndex) << level;
     EXPECT_EQ(after.areaIndex, before.areaIndex) << level;
     EXPECT_EQ(after.placeIndex, before.placeIndex) << level;
@@ -101,7 +101,7 @@ TEST_F(PlaceSelection, LeftAndRightPageAndTheHighlightCarriesOver) {
   // the place list and Left in the region list change nothing.
   host.extended(kLeft).extended(kDown).extended(kRight).extended(kRight).key(13);
   selectPlace();
-  const shell::AppState& s = shell::appState();
+  const state::AppState& s = state::appState();
   EXPECT_EQ(s.areaIndex, 1);
   EXPECT_EQ(s.placeIndex, 5);
   EXPECT_EQ(s.areaName, "Adams L-W");
@@ -133,9 +133,9 @@ TEST_F(PlaceSelection, AreaHighlightFallsBackWhenTheNewRegionIsShorter) {
 
 TEST_F(PlaceSelection, SpecialEntryIsShownButDisabledWhileEmpty) {
   // A stored special selection without special places moves on to the first area.
-  shell::appState().regionIndex = 0;
-  shell::appState().areaIndex = 19;
-  shell::appState().placeIndex = 0;
+  state::appState().regionIndex = 0;
+  state::appState().areaIndex = 19;
+  state::appState().placeIndex = 0;
   host.extended(kLeft).extended(kUp).key('t');  // Up from the first area skips it; T is dead
   runUntilWaiting();
   EXPECT_EQ(textui::menuHighlighted(kAreaMenu), 18);
@@ -149,7 +149,7 @@ TEST_F(PlaceSelection, SpecialPlacesCanBeChosenFromAnyRegion) {
   select(4, 0, 0);  // Jefferson - La Salle, 19 areas
   host.extended(kLeft).extended(kUp).extended(kRight).extended(kDown).key(13);
   selectPlace();
-  const shell::AppState& s = shell::appState();
+  const state::AppState& s = state::appState();
   EXPECT_EQ(s.regionIndex, 4);
   EXPECT_EQ(s.areaIndex, 19);
   EXPECT_EQ(s.placeIndex, 1);
@@ -174,9 +174,9 @@ TEST_F(PlaceSelection, StatusLinesShowTheChoice) {
   select(0, 0, 0);
   host.extended(kLeft).extended(kLeft).extended(kDown).key(13).key(13).key(13);
   selectPlace();
-  EXPECT_EQ(shell::appState().regionIndex, 1);
-  EXPECT_NE(cells(2, 0, 80).find(shell::appState().placeName), std::string::npos);
-  EXPECT_NE(cells(5, 0, 80).find(shell::appState().areaName), std::string::npos);
+  EXPECT_EQ(state::appState().regionIndex, 1);
+  EXPECT_NE(cells(2, 0, 80).find(state::appState().placeName), std::string::npos);
+  EXPECT_NE(cells(5, 0, 80).find(state::appState().areaName), std::string::npos);
 }
 
 }  // namespace

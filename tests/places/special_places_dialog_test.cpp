@@ -12,7 +12,7 @@ namespace {
 using SpecialPlacesDialog = DialogTest;
 
 void setCurrentPlace(int latitude, int longitude, int zone) {
-  shell::AppState& s = shell::appState();
+  state::AppState& s = state::appState();
   s.placeName = "Here";
   s.latitude = static_cast<int16_t>(latitude);
   s.longitude = static_cast<int16_t>(longitude);
@@ -57,6 +57,34 @@ TEST_F(SpecialPlacesDialog, EntryByDegreesAndTheUntouchedName) {
   ASSERT_EQ(specialPlaces().count, 2);
   EXPECT_EQ(specialPlaces().entries[0], (Place{"Deg", 4105, 9015, 7}));
   EXPECT_EQ(specialPlaces().entries[1], (Place{"....................", 4330, 8930, 5}));
+}
+
+TEST_F(SpecialPlacesDialog, AZoneOutOfRangeIsAskedAgainAndTheFrameRedrawnSingleLined) {
+  select(0, 0, 0);
+  host.key('a').keys("Deg").key(13).key('n').keys("11").key(13).keys("7").key(13);
+  host.keys("41").key(13).keys("5").key(13).keys("90").key(13).keys("15").key(13).key('n');
+  host.key('q');
+  manageSpecialPlaces();
+  ASSERT_EQ(specialPlaces().count, 1);
+  EXPECT_EQ(specialPlaces().entries[0], (Place{"Deg", 4105, 9015, 7}));
+
+  // The window of rows 11..13, columns 10..70 opens double-lined; after the message and the
+  // next value its frame is single-lined, with the message gone, for the degrees that follow.
+  const auto shownWhile = [&](const std::string& prompt) -> const pc::TextMemory::Cells* {
+    for (const auto& screen : host.seen)
+      if (testing_support::rowOf(screen, 12, 11, 69).find(prompt) != std::string::npos)
+        return &screen;
+    return nullptr;
+  };
+  const pc::TextMemory::Cells* zone = shownWhile("Time Zone");
+  const pc::TextMemory::Cells* degrees = shownWhile("DEGREES of Latitude");
+  ASSERT_NE(zone, nullptr);
+  ASSERT_NE(degrees, nullptr);
+  EXPECT_EQ(testing_support::rowOf(*zone, 13, 10, 12), "\xD4\xCD\xCD");
+  EXPECT_EQ(testing_support::rowOf(*degrees, 13, 10, 70),
+            "\xC0" + std::string(59, '\xC4') + "\xD9");
+  EXPECT_EQ(testing_support::rowOf(*degrees, 11, 10, 10), "\xDA");
+  EXPECT_EQ(testing_support::rowOf(*degrees, 12, 70, 70), "\xB3");
 }
 
 TEST_F(SpecialPlacesDialog, TwentyFirstEntryEndsTheAdditionAndNoMoreFit) {

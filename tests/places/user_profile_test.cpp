@@ -11,7 +11,7 @@
 #include "places/special_places.h"
 #include "places/user_profile.h"
 #include "print/printer_state.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
 
 namespace places {
 namespace {
@@ -21,7 +21,7 @@ constexpr const char* kHeading = "........NAME........ ##,## ###,## ##\n";
 class UserProfile : public ::testing::Test {
  protected:
   void SetUp() override {
-    shell::appState() = shell::AppState{};
+    state::appState() = state::AppState{};
     print::printerState() = print::PrinterState{};
     specialPlaces().clear();
     char dir[] = "/tmp/profile_test_XXXXXX";
@@ -48,7 +48,7 @@ class UserProfile : public ::testing::Test {
 TEST_F(UserProfile, TextLayoutAndRoundTrip) {
   specialPlaces().add({"Twenty Characters Ok", 4012, 8905, 6});  // exactly 20
   specialPlaces().add({"Dock", 3801, 9130, 10});
-  shell::AppState& s = shell::appState();
+  state::AppState& s = state::appState();
   s.regionIndex = 5;  // Lake - Madison, 21 areas
   s.areaIndex = 21;   // its special entry: letter V
   s.placeIndex = 1;
@@ -59,7 +59,7 @@ TEST_F(UserProfile, TextLayoutAndRoundTrip) {
                       "Dock                 38,01  91,30 10\n");
   EXPECT_EQ(text.substr(0, text.find('\n')).size(), 43u);
 
-  shell::appState() = shell::AppState{};
+  state::appState() = state::AppState{};
   print::printerState() = print::PrinterState{};
   read(text);
   EXPECT_EQ(s.regionIndex, 5);
@@ -79,9 +79,9 @@ TEST_F(UserProfile, SettingsLineWithoutHeadingsReadsTheSame) {
   for (const char* line : {"A C E  12 COM2        LAT    LON  TimeZone \n", "A C E  12 COM2\n",
                            "A C E  12 COM2        \n", "A C E 12 COM2\r\n"}) {
     read(std::string(line) + kHeading);
-    EXPECT_EQ(shell::appState().areaIndex, 2) << line;
-    EXPECT_EQ(shell::appState().placeIndex, 4) << line;
-    EXPECT_EQ(shell::appState().placeName, placeListOf(0, 2)[4]);
+    EXPECT_EQ(state::appState().areaIndex, 2) << line;
+    EXPECT_EQ(state::appState().placeIndex, 4) << line;
+    EXPECT_EQ(state::appState().placeName, placeListOf(0, 2)[4]);
     EXPECT_EQ(print::printerState().printerIndex, 12) << line;
     EXPECT_EQ(print::printerState().portName, "COM2") << line;
   }
@@ -105,10 +105,10 @@ TEST_F(UserProfile, PlaceLinesOutsideTheStateOrWithBadZonesAreDropped) {
 
 TEST_F(UserProfile, SpecialSelectionWithoutSurvivingPlacesFallsBack) {
   read(std::string("F V C  46 LPT1\n") + kHeading + "Gone north           44,00  89,00  6\n");
-  EXPECT_EQ(shell::appState().regionIndex, 5);
-  EXPECT_EQ(shell::appState().areaIndex, 0);
-  EXPECT_EQ(shell::appState().placeIndex, 0);
-  EXPECT_EQ(shell::appState().areaName, "Lake A-F");
+  EXPECT_EQ(state::appState().regionIndex, 5);
+  EXPECT_EQ(state::appState().areaIndex, 0);
+  EXPECT_EQ(state::appState().placeIndex, 0);
+  EXPECT_EQ(state::appState().areaName, "Lake A-F");
 }
 
 TEST_F(UserProfile, SelectionSkipsEntriesThatCannotBeChosen) {
@@ -116,13 +116,13 @@ TEST_F(UserProfile, SelectionSkipsEntriesThatCannotBeChosen) {
        "Good                 40,00  89,00  6\n"
        "#Hidden              40,00  89,00  6\n"
        "-                    40,00  89,00  6\n");
-  EXPECT_EQ(shell::appState().areaIndex, 19);
-  EXPECT_EQ(shell::appState().placeIndex, 0);  // from 1 on, past the end, back to the first
-  EXPECT_EQ(shell::appState().placeName, "Good");
+  EXPECT_EQ(state::appState().areaIndex, 19);
+  EXPECT_EQ(state::appState().placeIndex, 0);  // from 1 on, past the end, back to the first
+  EXPECT_EQ(state::appState().placeName, "Good");
   read(std::string("B T A  46 LPT1\n") + kHeading + "#Hidden              40,00  89,00  6\n");
-  EXPECT_EQ(shell::appState().areaIndex, 0);
-  EXPECT_EQ(shell::appState().placeIndex, 0);
-  EXPECT_EQ(shell::appState().placeName, placeListOf(1, 0)[0]);
+  EXPECT_EQ(state::appState().areaIndex, 0);
+  EXPECT_EQ(state::appState().placeIndex, 0);
+  EXPECT_EQ(state::appState().placeName, placeListOf(1, 0)[0]);
 }
 
 TEST_F(UserProfile, MalformedFilesGiveRepairedValues) {
@@ -177,7 +177,7 @@ TEST_F(UserProfile, MalformedFilesGiveRepairedValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     read(c.text);
-    const shell::AppState& s = shell::appState();
+    const state::AppState& s = state::appState();
     EXPECT_EQ(s.regionIndex, c.region);
     EXPECT_EQ(s.areaIndex, c.area);
     EXPECT_EQ(s.placeIndex, c.place);
@@ -195,8 +195,8 @@ TEST_F(UserProfile, MalformedFilesGiveRepairedValues) {
 TEST_F(UserProfile, MissingFileGivesTheDefaults) {
   specialPlaces().add({"Left over", 4000, 9000, 6});
   readUserProfile(dir_ + "/no-such-file");
-  EXPECT_EQ(shell::appState().regionIndex, 0);
-  EXPECT_EQ(shell::appState().placeName, "Adams");
+  EXPECT_EQ(state::appState().regionIndex, 0);
+  EXPECT_EQ(state::appState().placeName, "Adams");
   EXPECT_EQ(print::printerState().printerIndex, 46);
   EXPECT_EQ(print::printerState().portName, "LPT1");
   EXPECT_EQ(specialPlaces().count, 0);

@@ -9,9 +9,9 @@
 #include "../support/screen_text.h"
 #include "../support/toolkit_reset.h"
 #include "pc/machine.h"
-#include "pc/scripted_host.h"
 #include "print/printer_state.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
+#include "support/scripted_host.h"
 #include "textui/input.h"
 #include "textui/pick_list.h"
 #include "textui/screen.h"
@@ -74,9 +74,9 @@ class PrinterDialog : public ::testing::Test {
     reset();
     host.emptyPollLimit = 5;
     savedPrinter = print::printerState();
-    savedApp = shell::appState();
-    shell::appState().month = 2;
-    shell::appState().day = 16;
+    savedApp = state::appState();
+    state::appState().month = 2;
+    state::appState().day = 16;
     print::printerState() = {5, "COM2"};
     // Something under the dialog that must come back.
     for (int r = 0; r < 25; ++r)
@@ -87,7 +87,7 @@ class PrinterDialog : public ::testing::Test {
   void TearDown() override {
     reset();
     print::printerState() = savedPrinter;
-    shell::appState() = savedApp;
+    state::appState() = savedApp;
   }
   void reset() { testing_support::resetToolkit(); }
   void run() {
@@ -100,7 +100,7 @@ class PrinterDialog : public ::testing::Test {
   pc::Machine machine{&host};
   pc::MachineScope scope{machine};
   print::PrinterState savedPrinter;
-  shell::AppState savedApp;
+  state::AppState savedApp;
   pc::TextMemory before;
 };
 

@@ -1,5 +1,4 @@
 #include "shell/main_menu.h"
-#include "../support/toolkit_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +7,9 @@
 
 #include "../support/watching_host.h"
 #include "pc/machine.h"
-#include "shell/app_state.h"
 #include "shell/main_screen.h"
+#include "state/app_state.h"
+#include "support/program_reset.h"
 #include "textui/input.h"
 #include "textui/pick_list.h"
 #include "textui/window_stack.h"
@@ -23,25 +23,31 @@ using testing_support::WatchingHost;
 constexpr int kEnter = 13, kEscape = 27, kBreak = 3;
 constexpr int kUp = 72;
 
+// Keeps the screen at every delay, and can type a key while one runs.
+struct MenuHost : WatchingHost {
+  void delay(pc::Machine& m, int ms) override {
+    WatchingHost::delay(m, ms);
+    atDelays.push_back(m.text.cells());
+    if (typeDuringDelay != 0 && atDelays.size() == typeAtDelay)
+      m.keyboard.pushChar(typeDuringDelay);
+  }
+  std::vector<pc::TextMemory::Cells> atDelays;
+  uint8_t typeDuringDelay = 0;
+  std::size_t typeAtDelay = 0;  // 1 for the first delay
+};
+
 class MainMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset();
     host.emptyPollLimit = 5;
+    state::appState().redrawStatusLines = shell::drawStatusLines;  // as start-up hands it down
     shell::drawMainFrame();
     shell::drawStatusLines();
     shell::drawPrinterLine();
     shell::openMainMenu();
     menuShown = machine.text.cells();
   }
-  void TearDown() override {
-    shell::closeMainMenu();
-    reset();
-  }
-  void reset() {
-    testing_support::resetToolkit();
-    shell::appState() = shell::AppState{};
-  }
+  void TearDown() override { shell::closeMainMenu(); }
   // The highlighted main-menu entry on a screen, -1 for none.
   static int highlightOn(const pc::TextMemory::Cells& cells) {
     int found = -1;
@@ -57,7 +63,8 @@ class MainMenuTest : public ::testing::Test {
     for (int i = 0; i < 3000; ++i) host.mouse(0);
   }
 
-  WatchingHost host;
+  testing_support::ProgramStateReset programReset;
+  MenuHost host;
   pc::Machine machine{&host};
   pc::MachineScope scope{machine};
   pc::TextMemory::Cells menuShown;
@@ -127,7 +134,7 @@ TEST_F(MainMenuTest, ADateChosenInTheDialogShowsInTheStatusBox) {
   host.keys("b").extended(77).key(kEnter).key(kEscape);
   shell::runMainMenu();
   EXPECT_NE(rowOf(host.seen.back(), 2, 1, 78).find("January 2, 1994"), std::string::npos);
-  EXPECT_EQ(shell::appState().day, 2);
+  EXPECT_EQ(state::appState().day, 2);
   EXPECT_EQ(highlightAtLastKey(), 2);
 }
 
@@ -196,6 +203,29 @@ TEST_F(MainMenuTest, TheChartComesBackToTheSameTextScreenAfterHalfASecond) {
     EXPECT_EQ(machine.text.cells(), menuShown);
     EXPECT_FALSE(machine.chartBreakEnabled);
     EXPECT_EQ(highlightAtLastKey(), 0);
+  }
+}
+
+// During the half second after the chart the screen is empty, as text mode comes back on the
+// PC; a key typed then waits in the keyboard buffer and is the menu's next key.
+TEST_F(MainMenuTest, TheWaitAfterTheChartShowsAnEmptyScreenAndKeepsTypedKeys) {
+  for (int leaveKey : {kEscape, kBreak}) {
+    SCOPED_TRACE(leaveKey);
+    TearDown();
+    SetUp();
+    machine.chartBreakEnabled = true;
+    host.atDelays.clear();
+    host.keys("c");
+    pauseWhileTheChartDraws();
+    host.key(leaveKey);
+    // The chart's own delay comes first, then the menu's wait; "H" is the menu's Quit. Were
+    // it lost, the menu would ask the script for more and fail.
+    host.typeDuringDelay = 'h';
+    host.typeAtDelay = 2;
+    shell::runMainMenu();
+    ASSERT_EQ(host.atDelays.size(), 2u);
+    EXPECT_TRUE(host.atDelays[1] == pc::TextMemory::Cells{}) << rowOf(host.atDelays[1], 8, 0, 79);
+    EXPECT_EQ(highlightOn(machine.text.cells()), 7);  // the menu took "H"
   }
 }
 

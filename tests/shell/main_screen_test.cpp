@@ -6,9 +6,10 @@
 
 #include "../support/screen_text.h"
 #include "pc/machine.h"
-#include "pc/scripted_host.h"
 #include "print/printer_state.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
+#include "support/program_reset.h"
+#include "support/scripted_host.h"
 #include "textui/screen.h"
 
 namespace {
@@ -16,9 +17,7 @@ namespace {
 class MainScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    textui::resetScreenState();
-    shell::appState() = shell::AppState{};
-    shell::AppState& s = shell::appState();
+    state::AppState& s = state::appState();
     s.placeName = "Quincy";
     s.areaName = "Adams";
     s.latitude = 3956;
@@ -27,10 +26,6 @@ class MainScreenTest : public ::testing::Test {
     s.month = 2;
     s.day = 16;
     print::printerState() = print::PrinterState{45, "LPT2"};
-  }
-  void TearDown() override {
-    shell::appState() = shell::AppState{};
-    print::printerState() = print::PrinterState{};
   }
   std::string textAt(int row, int col, std::size_t length) {
     return testing_support::rowOf(machine.text, row, col, col + static_cast<int>(length) - 1);
@@ -49,6 +44,7 @@ class MainScreenTest : public ::testing::Test {
     EXPECT_EQ(machine.text.at(row - 1, left).attr, 0x1E);
     EXPECT_EQ(machine.text.at(row, left - 1).attr, 0x1E);
   }
+  testing_support::ProgramStateReset programReset;
   pc::ScriptedHost host;
   pc::Machine machine{&host};
   pc::MachineScope scope{machine};
@@ -85,17 +81,16 @@ TEST_F(MainScreenTest, StatusBoxesShowPlaceDatePrinterAndLocation) {
 }
 
 TEST_F(MainScreenTest, LeadingDotIsDroppedOnTheScreenButKeptInTheStoredName) {
-  shell::appState().placeName = ".Special Spot";
+  state::appState().placeName = ".Special Spot";
   shell::drawStatusLines();
   shell::drawStatusLines();
-  EXPECT_EQ(shell::appState().placeName, ".Special Spot");
+  EXPECT_EQ(state::appState().placeName, ".Special Spot");
   expectBox(2, " \x10 Predictions for Special Spot on March 16, 1994 \x11 ");
-  EXPECT_EQ(shell::displayPlaceName(". .x "), ".x");
 }
 
 TEST_F(MainScreenTest, OverlongTextStaysInsideTheOuterFrame) {
   shell::drawMainFrame();
-  shell::appState().areaName = std::string(120, 'A');
+  state::appState().areaName = std::string(120, 'A');
   shell::drawStatusLines();
   EXPECT_EQ(machine.text.at(4, 0).ch, 0xBA);
   EXPECT_EQ(machine.text.at(4, 79).ch, 0xBA);
@@ -104,8 +99,8 @@ TEST_F(MainScreenTest, OverlongTextStaysInsideTheOuterFrame) {
 TEST_F(MainScreenTest, TodayComesFromTheClockWithoutItsYear) {
   host.clock = 1709208000;  // 2024-02-29 12:00 UTC, a leap day
   shell::setTodayAsDate();
-  EXPECT_EQ(shell::appState().month, 1);
-  EXPECT_EQ(shell::appState().day, 29);
+  EXPECT_EQ(state::appState().month, 1);
+  EXPECT_EQ(state::appState().day, 29);
 }
 
 }  // namespace

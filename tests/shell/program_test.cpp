@@ -11,9 +11,10 @@
 
 #include "gfx/graphics.h"
 #include "pc/machine.h"
-#include "pc/scripted_host.h"
-#include "shell/app_state.h"
 #include "shell/profile_file.h"
+#include "state/app_state.h"
+#include "support/program_reset.h"
+#include "support/scripted_host.h"
 #include "textui/input.h"
 #include "textui/screen.h"
 
@@ -24,9 +25,6 @@ namespace {
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    textui::resetScreenState();
-    textui::resetInputState();
-    shell::appState() = shell::AppState{};
     char pattern[] = "/tmp/finnowcast-program-XXXXXX";
     dir = mkdtemp(pattern);
     // The user's screen before the program starts.
@@ -34,6 +32,7 @@ class ProgramTest : public ::testing::Test {
     machine.text.setCursor(7, 9);
   }
   void TearDown() override { fs::remove_all(dir); }
+  testing_support::ProgramStateReset programReset;
   pc::ScriptedHost host;
   pc::Machine machine{&host};
   pc::MachineScope scope{machine};

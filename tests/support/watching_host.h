@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "pc/machine.h"
-#include "pc/scripted_host.h"
 #include "screen_text.h"
+#include "support/scripted_host.h"
 
 namespace testing_support {
 

@@ -8,8 +8,8 @@
 
 #include "../support/watching_host.h"
 #include "pc/machine.h"
-#include "pc/scripted_host.h"
-#include "shell/app_state.h"
+#include "state/app_state.h"
+#include "support/scripted_host.h"
 #include "textui/input.h"
 #include "textui/window_stack.h"
 
@@ -23,14 +23,14 @@ class EntryFieldTest : public ::testing::Test {
   void SetUp() override {
     reset();
     host.emptyPollLimit = 5;
-    shell::appState() = shell::AppState{};
+    state::appState() = state::AppState{};
     textui::setColors(0x70);
     // Rows 11..13, columns 12..44, as the day entry: one inner row, inner columns 13..43.
     window = textui::openWindow(11, 12, 13, 44, 2);
   }
   void TearDown() override {
     reset();
-    shell::appState() = shell::AppState{};
+    state::appState() = state::AppState{};
   }
   void reset() { testing_support::resetToolkit(); }
   std::string row(int r, int from, int to) { return rowOf(machine.text.cells(), r, from, to); }
@@ -85,13 +85,19 @@ TEST_F(EntryFieldTest, OutOfRangeShowsTheMessageUntilTheNextValueIsEntered) {
   const pc::TextMemory::Cells& during = host.seen[host.seen.size() - 2];
   EXPECT_EQ(rowOf(during, 13, 18, 38), " Out of Range, Rekey ");
   EXPECT_EQ(rowOf(during, 12, 41, 42), "15");
-  // Afterwards the frame is whole again, in the window's own style.
-  EXPECT_EQ(row(13, 13, 43), std::string(31, '\xCD'));
-  EXPECT_EQ(machine.text.at(13, 12).ch, 0xD4);
+  // Afterwards the frame is whole again, redrawn single-lined although the window was opened
+  // double-lined.
+  EXPECT_EQ(row(13, 13, 43), std::string(31, '\xC4'));
+  EXPECT_EQ(machine.text.at(11, 12).ch, 0xDA);
+  EXPECT_EQ(machine.text.at(12, 44).ch, 0xB3);
+  EXPECT_EQ(machine.text.at(13, 12).ch, 0xC0);
 
+  // Escape after the message removes it too.
+  textui::windowSetFrame(window, 2);
   host.keys("0").key(13).key(27);
   EXPECT_EQ(textui::askNumberInRange(window, 0, 28, 2, 1, 30, 15).outcome, textui::FIELD_ESCAPED);
-  EXPECT_EQ(row(13, 13, 43), std::string(31, '\xCD'));
+  EXPECT_EQ(row(13, 13, 43), std::string(31, '\xC4'));
+  EXPECT_EQ(machine.text.at(13, 12).ch, 0xC0);
 
   // Every number of the range is an ordinary answer, the bounds included.
   host.keys("0").key(13);
@@ -106,7 +112,7 @@ TEST_F(EntryFieldTest, OutOfRangeShowsTheMessageUntilTheNextValueIsEntered) {
 }
 
 TEST_F(EntryFieldTest, CalendarModeMovesTheDayWithArrowsAndLetterCodes) {
-  shell::AppState& app = shell::appState();
+  state::AppState& app = state::appState();
   app.month = 3;  // April, 30 days
   app.day = 10;
   std::vector<int> moves;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/machine.h"
-#include "pc/scripted_host.h"
+#include "support/scripted_host.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "../support/screen_text.h"
 #include "pc/machine.h"
-#include "pc/scripted_host.h"
+#include "support/scripted_host.h"
 #include "textui/input.h"
 #include "textui/window_stack.h"
 

@@ -6,7 +6,7 @@
 
 #include "../support/screen_text.h"
 #include "pc/machine.h"
-#include "pc/scripted_host.h"
+#include "support/scripted_host.h"
 
 namespace {
 

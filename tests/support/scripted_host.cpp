@@ -1,4 +1,4 @@
-#include "pc/scripted_host.h"
+#include "support/scripted_host.h"
 
 #include "pc/machine.h"
 

@@ -3,24 +3,22 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
-#ifndef FORECAST_YEAR_VALUE
-#define FORECAST_YEAR_VALUE 1994
-#endif
+#include "state/calendar.h"
+#include "state/forecast_year.h"
 
-namespace shell {
+namespace state {
 
-// Every date the program handles lies in this year; the clock's year is never used.
-inline constexpr int FORECAST_YEAR = FORECAST_YEAR_VALUE;
-
+/// The one record of program-wide selections the dialogs work on. The month lengths are
+/// derived from `year`, so they can never disagree with it.
 struct AppState {
   uint16_t accentAttr = 0x6F;  // status-box text and entry fields
   uint16_t fieldFill = 32;     // the blank that fills entry fields
   std::array<const char*, 12> monthNames = {"January",   "February", "March",    "April",
                                             "May",       "June",     "July",     "August",
                                             "September", "October",  "November", "December"};
-  std::array<int16_t, 12> daysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   int16_t areaIndex = 0;
   int16_t placeIndex = 0;
   int16_t month = 0;  // 0 = January
@@ -32,15 +30,22 @@ struct AppState {
   int16_t latitude = 0;      // degrees * 100 + minutes, north positive
   int16_t longitude = 0;     // degrees * 100 + minutes, west positive
   std::string placeName;
-  int16_t timeZone = 0;  // hours local standard time lags UTC
+  int16_t timeZone = 0;      // hours local standard time lags UTC
+  int year = FORECAST_YEAR;  // every date the program handles lies in this year
+  /// Redraws the main screen's status lines; set by the shell at start-up, called by the
+  /// dialogs that change the place or the date. Empty: nothing is redrawn.
+  std::function<void()> redrawStatusLines;
+
+  /// Days in month0 (0..11) of `year`.
+  int daysInMonth(int month0) const { return monthLength(year, month0); }
 };
 
-// The one program-wide state.
+/// The one program-wide state.
 AppState& appState();
 
-// Gregorian leap-year rule.
-constexpr bool isLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+/// Calls the status-line redraw handed down by the shell, if there is one.
+inline void redrawStatusLines() {
+  if (appState().redrawStatusLines) appState().redrawStatusLines();
 }
 
-}  // namespace shell
+}  // namespace state

@@ -1,5 +1,5 @@
 #pragma once
-// A host for tests: input comes from a script, delays take no time, the clock is fixed, and a
+// A host for tests (the in-memory fake of pc::Host; never part of the program): input comes from a script, delays take no time, the clock is fixed, and a
 // run that waits for input after the script is used up fails instead of hanging.
 
 #include <cstdint>
