@@ -3,7 +3,7 @@
 # New inputs go to BUILD_DIR/corpus/NAME (the seeds in fuzz/corpus/NAME stay as they are),
 # findings to BUILD_DIR/findings/. Fails when any target reports a finding.
 set -u
-build="$1"
+build="$(cd "$1" && pwd)"
 seconds="$2"
 shift 2
 here="$(cd "$(dirname "$0")" && pwd)"
