@@ -2,19 +2,38 @@
 // The program's entry points: the interactive program and the headless commands.
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "app/options.h"
 
 namespace app {
 
 using Args = std::vector<std::string>;
 
-// The interactive program on the terminal (no arguments).
+/// A headless command: its option table and what it does with the options once they are read.
+struct CommandEntry {
+  const Command& command;
+  int (*run)(const OptionValues& values);  ///< returns the exit status; errors via commandError
+};
+
+/// Every headless command, in the order the usage texts list them. A new command is a Command
+/// with its run function and one row here (app/commands.cpp).
+const std::vector<CommandEntry>& headlessCommands();
+
+/// Runs "finnowcast NAME ARGS...": finds the command, parses its options, runs it. An unknown
+/// command or bad options give one error line and kUsageErrorStatus.
+int runCommand(std::string_view name, const Args& args);
+
+/// The interactive program on the terminal (no arguments).
 int runInteractive();
-// finnowcast almanac ...
-int runAlmanacCommand(const Args& args);
-// finnowcast chart ...
-int runChartCommand(const Args& args);
-// finnowcast print ...
-int runPrintCommand(const Args& args);
+
+/// The headless commands' tables and run functions.
+const Command& almanacCommand();
+int runAlmanac(const OptionValues& values);
+const Command& chartCommand();
+int runChart(const OptionValues& values);
+const Command& printCommand();
+int runPrint(const OptionValues& values);
 
 }  // namespace app

@@ -1,5 +1,4 @@
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -22,14 +21,6 @@ int main(int argc, char** argv) {
   // failed write, instead of the signal killing the process half way through a file.
   signal(SIGXFSZ, SIG_IGN);
   defaultTimeZone();
-  app::Args args(argv + 1, argv + argc);
-  if (args.empty()) return app::runInteractive();
-  const std::string command = args.front();
-  args.erase(args.begin());
-  if (command == "almanac") return app::runAlmanacCommand(args);
-  if (command == "chart") return app::runChartCommand(args);
-  if (command == "print") return app::runPrintCommand(args);
-  std::fprintf(stderr, "finnowcast: unknown command \"%s\" (almanac, chart or print)\n",
-               command.c_str());
-  return 2;
+  if (argc < 2) return app::runInteractive();
+  return app::runCommand(argv[1], app::Args(argv + 2, argv + argc));
 }

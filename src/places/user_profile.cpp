@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pc/port_device.h"
 #include "places/current_place.h"
 #include "places/special_places.h"
 #include "print/printer_state.h"
@@ -122,22 +123,6 @@ std::string trimBlanks(std::string_view s) {
   return std::string(s.substr(first, last - first));
 }
 
-bool isDigits(std::string_view s) {
-  for (char c : s)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  return true;
-}
-
-// The names the printer dialog offers; nothing read from the file may name another path.
-bool isKnownPort(std::string_view port) {
-  if (port.size() == 4 && port[3] >= '1') {
-    if (port.substr(0, 3) == "LPT" && port[3] <= '3') return true;
-    if (port.substr(0, 3) == "COM" && port[3] <= '4') return true;
-  }
-  return port.size() == 9 && port[0] == 'F' && isDigits(port.substr(1, 4)) &&
-         port.substr(5) == ".DAT";
-}
-
 struct Settings {
   long region = 0, area = 0, place = 0;
   long printer = kDefaultPrinterModel;
@@ -232,7 +217,9 @@ void applyUserProfile(const std::optional<std::string>& contents) {
     if (settings.printer < 0 || settings.printer > kLastPrinterModel)
       settings.printer = kDefaultPrinterModel;
     settings.port = trimBlanks(settings.port);
-    if (!isKnownPort(settings.port)) settings.port = kDefaultPort;
+    // Only the names the printer dialog offers; nothing read from the file names another path.
+    if (!pc::isPortName(settings.port) && !pc::isDateFileName(settings.port))
+      settings.port = kDefaultPort;
     // lines[1] is the heading line.
     for (size_t i = 2; i < lines.size() && !specials.full(); ++i) {
       Place place;

@@ -6,7 +6,6 @@
 #include "astro/equatorial.h"
 #include "astro/moon_position.h"
 #include "astro/sun_position.h"
-#include "astro/trig.h"
 #include "digits.h"
 
 namespace {
@@ -15,11 +14,8 @@ using astro_test::asShown;
 using astro_test::kDeg;
 
 TEST(Kepler, ReductionAndSolution) {
-  // Circular orbit: the true anomaly is the mean anomaly, after one test and no correction
-  // (one sine for the test, a tangent and an arc tangent for the true anomaly).
-  astro::resetTrigCallCount();
+  // Circular orbit: the true anomaly is the mean anomaly, with no correction.
   const astro::KeplerSolution circle = astro::solveKepler(1.0, 0.0);
-  EXPECT_EQ(astro::trigCallCount(), 3u);
   EXPECT_EQ(circle.eccentricAnomaly, 1.0);
   EXPECT_NEAR(circle.trueAnomaly, 1.0, 1e-15);
   // 7.0 rad is reduced by one turn, -1.0 keeps its sign.
@@ -159,21 +155,17 @@ TEST(Equatorial, CardinalLongitudes) {
       1e-15);
 }
 
-// The caches answer a repeated instant without evaluating anything, and an interleaved
-// instant gets the full computation.
-TEST(Equatorial, CachesRepeatWithoutRecomputing) {
+// The caches give a repeated instant the same results, and an interleaved instant its own.
+// (What they save is counted once, in the almanac's budget of trigonometric calls.)
+TEST(Equatorial, CachesNeverChangeResults) {
   const double t1 = 34400.25, t2 = 34401.75;
   const astro::Nutation n1 = astro::nutation(t1);
-  astro::resetTrigCallCount();
   const astro::Nutation again = astro::nutation(t1);
-  EXPECT_EQ(astro::trigCallCount(), 0u);
   EXPECT_EQ(again.longitude, n1.longitude);
   EXPECT_EQ(again.obliquity, n1.obliquity);
 
   const astro::Equatorial q1 = astro::eclipticToEquatorial(t1, 0.01, 2.0);
-  astro::resetTrigCallCount();
   const astro::Equatorial q1again = astro::eclipticToEquatorial(t1, 0.01, 2.0);
-  EXPECT_EQ(astro::trigCallCount(), 6u);  // cos, sin of each angle, asin, atan2: no obliquity
   EXPECT_EQ(q1again.rightAscension, q1.rightAscension);
   EXPECT_EQ(q1again.declination, q1.declination);
 

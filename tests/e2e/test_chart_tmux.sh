@@ -5,6 +5,8 @@
 # Both ways the main menu comes back exactly as it was.
 source "$(dirname "$0")/lib.sh"
 
+e2e_screen_differs() { ! e2e_screen_is "$1"; }
+
 e2e_start_program TZ=UTC "$1"
 e2e_wait_for "C. Graphically display the predictions" || e2e_fail "no main menu"
 e2e_wait_still || e2e_fail "the menu does not settle"
@@ -23,10 +25,15 @@ e2e_keys C-Right Right
 e2e_wait_row 25 "7:36" || e2e_fail "Ctrl+Right"
 e2e_keys Right Right
 e2e_wait_row 25 "" || e2e_fail "Right to the last column" # 638 has no read-out; Right stops there
+# T takes the species panel away and draws the chart anew; t brings back the same picture.
+e2e_wait_still || e2e_fail "the chart does not settle"
+chart="$(e2e_screen)"
 e2e_keys T
-sleep 1
+e2e_wait_until "$E2E_TIMEOUT" "T to change the chart" e2e_screen_differs "$chart" ||
+  e2e_fail "T did not change the chart"
+e2e_wait_still || e2e_fail "the chart does not settle after T"
 e2e_keys t
-sleep 1
+e2e_wait_screen "$chart" || e2e_fail "t did not bring the chart back as it was"
 e2e_keys Left
 e2e_wait_row 25 "7:36" || e2e_fail "Left after T twice"
 e2e_keys Escape

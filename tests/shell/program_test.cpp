@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "gfx/graphics.h"
@@ -21,6 +22,13 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The whole file, or "(none)" when it cannot be read.
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "(none)";
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -58,8 +66,24 @@ TEST_F(ProgramTest, EscapeRestoresTheUsersScreenAndCursor) {
 }
 
 TEST_F(ProgramTest, QuitRequestEndsInOrder) {
+  // The profile is read at start-up and written anew at the end (without the place line it
+  // dropped as out of state), after the user's screen and cursor were put back.
+  const std::string profile =
+      "A A A  12 COM2        LAT    LON  TimeZone \n"
+      "........NAME........ ##,## ###,## ##\n"
+      "Fishin Hole          40,10  89,30  6\n";
+  std::ofstream(dir + "/userpro.fil") << profile << "Far Out East         40,10  80,30  6\n";
+  const auto before = machine.text.cells();
   host.quit();
-  EXPECT_EQ(shell::runProgram(dir).exitStatus, 0);
+  const shell::ProgramOutcome outcome = shell::runProgram(dir);
+  EXPECT_EQ(outcome.exitStatus, 0);
+  EXPECT_EQ(outcome.message, "");
+  EXPECT_EQ(machine.text.cells(), before);
+  EXPECT_EQ(machine.text.cursorRow(), 7);
+  EXPECT_EQ(machine.text.cursorCol(), 9);
+  EXPECT_EQ(fileText(dir + "/userpro.fil"), profile);
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().filename() != "userpro.fil") ADD_FAILURE() << entry.path();
 }
 
 TEST_F(ProgramTest, GraphicsFailureEndsTheProgramAfterTheScreenIsBack) {
@@ -92,10 +116,7 @@ TEST_F(ProgramTest, ProfileFileReplacesTheOldOneOnlyOnCommit) {
     ASSERT_TRUE(killed.create());
     // A run that ends without committing leaves the old profile as it was.
   }
-  EXPECT_EQ(std::ifstream(path).rdbuf() != nullptr, true);
-  std::string content;
-  std::getline(std::ifstream(path), content);
-  EXPECT_EQ(content, "old");
+  EXPECT_EQ(fileText(path), "old\n");
 
   // A temporary file of a run that no longer exists is swept at the next start.
   const std::string stray = dir + "/.userpro.fil.999999999.tmp";
@@ -104,8 +125,7 @@ TEST_F(ProgramTest, ProfileFileReplacesTheOldOneOnlyOnCommit) {
   ASSERT_TRUE(run.create());
   EXPECT_FALSE(fs::exists(stray));
   ASSERT_TRUE(run.commit("new\n"));
-  std::getline(std::ifstream(path), content);
-  EXPECT_EQ(content, "new");
+  EXPECT_EQ(fileText(path), "new\n");
   EXPECT_FALSE(fs::exists(run.temporaryPath()));
 }
 

@@ -12,8 +12,12 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 
 #include "pc/machine.h"
 #include "term/terminal.h"
@@ -212,10 +216,83 @@ TEST(TerminalSignals, ResizeRedrawsOrAsksForALargerTerminal) {
   t.restore();
 }
 
+// A tmux pane of its own server, for reading the modes a byte stream leaves it in.
+class TmuxPane {
+ public:
+  // The pane shows the file `first`, then, after the Enter key, the file `second`.
+  TmuxPane(const std::string& first, const std::string& second)
+      : socket_("finnowcast-restore-" + std::to_string(getpid())) {
+    run("new-session -d -x 80 -y 25 \"cat '" + first + "'; read x; cat '" + second +
+        "'; exec sleep 60\"");
+  }
+  ~TmuxPane() {
+    run("kill-server");
+    // tmux leaves its socket file behind.
+    const char* base = std::getenv("TMUX_TMPDIR");
+    std::filesystem::remove(std::string(base != nullptr ? base : "/tmp") + "/tmux-" +
+                            std::to_string(getuid()) + "/" + socket_);
+  }
+  TmuxPane(const TmuxPane&) = delete;
+  TmuxPane& operator=(const TmuxPane&) = delete;
+
+  void pressEnter() { run("send-keys -t 0 Enter"); }
+  // A pane format variable, as tmux reports it.
+  std::string flag(const std::string& name) {
+    std::string out;
+    if (FILE* p = popen(command("display-message -p -t 0 '#{" + name + "}'").c_str(), "r")) {
+      char buf[64];
+      while (fgets(buf, sizeof buf, p) != nullptr) out += buf;
+      pclose(p);
+    }
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  }
+  // Waits up to five seconds for the flag to read `value`.
+  bool waitFor(const std::string& name, const std::string& value) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (flag(name) != value) {
+      if (std::chrono::steady_clock::now() > limit) return false;
+      usleep(20000);
+    }
+    return true;
+  }
+
+ private:
+  std::string command(const std::string& args) const {
+    return "tmux -L " + socket_ + " -f /dev/null " + args + " 2>/dev/null";
+  }
+  void run(const std::string& args) const {
+    if (std::system(command(args).c_str()) != 0) ADD_FAILURE() << "tmux " << args;
+  }
+  std::string socket_;
+};
+
+// What the terminal is left with, read from the terminal itself: after the program's entering
+// bytes every mode is on, after the restore bytes every one is off again.
 TEST(TerminalSignals, RestoreSequenceUndoesEverything) {
-  EXPECT_EQ(kRestore,
-            "\x1b[0m\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[0 q\x1b[?25h\x1b[?7h"
-            "\x1b[?1049l");
+  char pattern[] = "/tmp/finnowcast-restore-XXXXXX";
+  const std::string dir = mkdtemp(pattern);
+  const std::string enter = dir + "/enter", restore = dir + "/restore";
+  std::ofstream(enter, std::ios::binary) << term::Terminal::enterSequence();
+  std::ofstream(restore, std::ios::binary) << kRestore;
+  {
+    TmuxPane pane(enter, restore);
+    const std::pair<const char*, const char*> modes[] = {
+        {"alternate_on", "1"}, {"mouse_any_flag", "1"}, {"mouse_sgr_flag", "1"},
+        {"cursor_flag", "0"},  {"wrap_flag", "0"},
+    };
+    for (const auto& [name, on] : modes) EXPECT_TRUE(pane.waitFor(name, on)) << name;
+    pane.pressEnter();
+    for (const auto& [name, on] : modes) {
+      const std::string off = std::string(on) == "1" ? "0" : "1";
+      EXPECT_TRUE(pane.waitFor(name, off)) << name << " left as " << pane.flag(name);
+    }
+    for (const char* name : {"mouse_button_flag", "mouse_standard_flag"})
+      EXPECT_EQ(pane.flag(name), "0") << name;
+  }
+  std::filesystem::remove_all(dir);
+
+  // Kitty images go while the alternate screen is still shown.
   const std::string withImages = term::Terminal::restoreSequence(true);
   EXPECT_LT(withImages.find("\x1b_Ga=d"), withImages.find("\x1b[?1049l"));
 }

@@ -184,11 +184,15 @@ TEST_F(WindowStackTest, TabLineFeedFormFeedAndCarriageReturn) {
   textui::windowGoto(w, 99, 99);
   EXPECT_EQ(rec.cursorRow, 4);
   EXPECT_EQ(rec.cursorCol, 39);
+  // The window writes in its own colour and gives the toolkit its colour back.
+  textui::setColors(0x4E);
   windowWrite(w, "\f");
   for (int r = 3; r <= 7; ++r) EXPECT_EQ(row(r, 11, 50), std::string(40, ' '));
+  EXPECT_EQ(text().at(3, 11).attr, 0x1F);
+  EXPECT_EQ(text().at(7, 50).attr, 0x1F);
   EXPECT_EQ(rec.cursorRow, 0);
   EXPECT_EQ(rec.cursorCol, 0);
-  EXPECT_EQ(textui::textAttr(), 0x1F);
+  EXPECT_EQ(textui::textAttr(), 0x4E);
 }
 
 TEST_F(WindowStackTest, CaptionsSitOnTheFrameLinesInTheFrameColour) {

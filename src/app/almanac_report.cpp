@@ -1,0 +1,147 @@
+#include "app/almanac_report.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "astro/clock_text.h"
+#include "astro/day_numbers.h"
+
+namespace app {
+
+using astro::AlmanacDays;
+using astro::DayEvents;
+using astro::DaySearchFlags;
+using astro::EventFlag;
+using astro::EventFlags;
+
+namespace {
+
+// The calendar date of day k (0 = the day before the chosen date) as YYYY-MM-DD.
+std::string dayDate(const AlmanacQuery& r, int k) {
+  const double chosen = astro::dayNumberFromDate(static_cast<std::int16_t>(r.month0 + 1), r.day,
+                                                 static_cast<std::int16_t>(r.year));
+  const astro::CalendarDate d = astro::dateFromDayNumber(chosen + (k - 1));
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, static_cast<int>(d.day));
+  return text;
+}
+
+std::string chosenDate(const AlmanacQuery& r) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", r.year, r.month0 + 1, r.day);
+  return text;
+}
+
+std::string trimmed(std::string s) {
+  const std::size_t first = s.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : s.substr(first);
+}
+
+// Names of the searches of one day that did not converge ("moonrise"), and of the bodies
+// that did not cross the horizon at all ("sun never rises").
+struct DayNotes {
+  std::vector<std::string> notConverged;
+  std::vector<std::string> noCrossing;
+};
+
+DayNotes dayNotes(const DaySearchFlags& f) {
+  DayNotes notes;
+  const auto body = [&notes](const EventFlags& flags, const std::string& name) {
+    if (flags.has(EventFlag::RiseNotFound)) notes.notConverged.push_back(name + "rise");
+    if (flags.has(EventFlag::SetNotFound)) notes.notConverged.push_back(name + "set");
+    if (flags.has(EventFlag::NeverRises)) notes.noCrossing.push_back(name + " never rises");
+    if (flags.has(EventFlag::NoRiseOrSet)) {
+      notes.noCrossing.push_back(name + " neither rises nor sets");
+    }
+  };
+  body(f.sun, "sun");
+  body(f.moon, "moon");
+  return notes;
+}
+
+std::string joined(const std::vector<std::string>& items, const char* separator,
+                   const char* quote) {
+  std::string out;
+  for (const std::string& item : items) {
+    if (!out.empty()) out += separator;
+    out += quote + item + quote;
+  }
+  return out;
+}
+
+std::string describeAngle(int packed, char positive, char negative) {
+  char text[48];
+  const int a = std::abs(packed);
+  std::snprintf(text, sizeof text, "%d deg %02d min %c", a / 100, a % 100,
+                packed < 0 ? negative : positive);
+  return text;
+}
+
+}  // namespace
+
+std::string formatAlmanacTable(const AlmanacQuery& r, const AlmanacDays& days,
+                               const std::array<DaySearchFlags, 4>& flags) {
+  std::string out;
+  char line[256];
+  std::snprintf(line, sizeof line, "Almanac for %s, %s, zone %d, around %s\n",
+                describeAngle(r.latitude, 'N', 'S').c_str(),
+                describeAngle(r.longitude, 'W', 'E').c_str(), r.zone, chosenDate(r).c_str());
+  out += line;
+  out +=
+      "day  date        sunrise         sunset          moonrise        moonset         "
+      "illum%  proximity  not converged\n";
+  for (int k = 0; k < 4; ++k) {
+    const DayEvents& d = days[static_cast<std::size_t>(k)];
+    const DayNotes n = dayNotes(flags[static_cast<std::size_t>(k)]);
+    std::vector<std::string> all = n.notConverged;
+    all.insert(all.end(), n.noCrossing.begin(), n.noCrossing.end());
+    const std::string notes = joined(all, ", ", "");
+    std::snprintf(line, sizeof line,
+                  "%-3d  %s  %7.4f %5s   %7.4f %5s   %7.4f %5s   %7.4f %5s   %6.2f  %9.3f  %s\n", k,
+                  dayDate(r, k).c_str(), d.sunrise, astro::formatClockTime(d.sunrise).c_str(),
+                  d.sunset, astro::formatClockTime(d.sunset).c_str(), d.moonrise,
+                  astro::formatClockTime(d.moonrise).c_str(), d.moonset,
+                  astro::formatClockTime(d.moonset).c_str(),
+                  static_cast<double>(d.moonIllumination), static_cast<double>(d.moonProximity),
+                  notes.empty() ? "-" : notes.c_str());
+    out += line;
+  }
+  return out;
+}
+
+std::string formatAlmanacJson(const AlmanacQuery& r, const AlmanacDays& days,
+                              const std::array<DaySearchFlags, 4>& flags) {
+  std::string out;
+  char buf[160];
+  std::snprintf(buf, sizeof buf,
+                "{\"latitude\": %d, \"longitude\": %d, \"zone\": %d, \"date\": \"%s\", \"days\": [",
+                r.latitude, r.longitude, r.zone, chosenDate(r).c_str());
+  out += buf;
+  const auto time = [&buf](const char* name, double hours) {
+    std::snprintf(buf, sizeof buf, "\"%s\": %.4f, \"%sClock\": \"%s\", ", name, hours, name,
+                  trimmed(astro::formatClockTime(hours)).c_str());
+    return std::string(buf);
+  };
+  for (int k = 0; k < 4; ++k) {
+    const DayEvents& d = days[static_cast<std::size_t>(k)];
+    out += k == 0 ? "\n  {" : ",\n  {";
+    std::snprintf(buf, sizeof buf, "\"dayIndex\": %d, \"date\": \"%s\", ", k,
+                  dayDate(r, k).c_str());
+    out += buf;
+    out += time("sunrise", d.sunrise);
+    out += time("sunset", d.sunset);
+    out += time("moonrise", d.moonrise);
+    out += time("moonset", d.moonset);
+    std::snprintf(buf, sizeof buf, "\"moonIllumination\": %.2f, \"moonProximity\": %.3f, ",
+                  static_cast<double>(d.moonIllumination), static_cast<double>(d.moonProximity));
+    out += buf;
+    const DayNotes n = dayNotes(flags[static_cast<std::size_t>(k)]);
+    out += "\"notConverged\": [" + joined(n.notConverged, ", ", "\"") + "], ";
+    out += "\"noCrossing\": [" + joined(n.noCrossing, ", ", "\"") + "]}";
+  }
+  out += "\n]}\n";
+  return out;
+}
+
+}  // namespace app

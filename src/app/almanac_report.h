@@ -1,0 +1,28 @@
+#pragma once
+// The almanac command's output: the four days as a table, or the same as JSON.
+
+#include <array>
+#include <string>
+
+#include "astro/almanac.h"
+
+namespace app {
+
+/// What the four days were computed for, as the heading and the dates show it.
+struct AlmanacQuery {
+  int latitude = 0;   ///< degrees * 100 + minutes, north positive
+  int longitude = 0;  ///< degrees * 100 + minutes, west positive
+  int zone = 0;       ///< hours local standard time lags UTC
+  int year = 0;       ///< the year of the chosen date
+  int month0 = 0;     ///< 0..11
+  int day = 1;        ///< 1..31
+};
+
+/// The four days as a table: a heading, a column line and one line a day, each ending in '\n'.
+std::string formatAlmanacTable(const AlmanacQuery& query, const astro::AlmanacDays& days,
+                               const std::array<astro::DaySearchFlags, 4>& flags);
+/// The same as one JSON object, ending in '\n'.
+std::string formatAlmanacJson(const AlmanacQuery& query, const astro::AlmanacDays& days,
+                              const std::array<astro::DaySearchFlags, 4>& flags);
+
+}  // namespace app

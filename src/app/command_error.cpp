@@ -1,0 +1,74 @@
+#include "app/command_error.h"
+
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+// The length of the printable UTF-8 character at the start of text, or 0 when the bytes there
+// are not one (malformed, overlong, a surrogate, beyond U+10FFFF, or a C1 control).
+std::size_t printableCharacter(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead >= 0x20 && lead < 0x7F) return 1;
+  std::size_t length = 0;
+  char32_t code = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code = lead & 0x1Fu;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code = lead & 0x0Fu;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code = lead & 0x07u;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0u) != 0x80u) return 0;
+    code = (code << 6) | (byte(i) & 0x3Fu);
+  }
+  const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  if (code >= 0x80 && code <= 0x9F) return 0;
+  return length;
+}
+
+}  // namespace
+
+std::string printable(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    if (const std::size_t n = printableCharacter(text); n > 0) {
+      out.append(text.substr(0, n));
+      text.remove_prefix(n);
+      continue;
+    }
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(text.front()));
+    out += escaped;
+    text.remove_prefix(1);
+  }
+  return out;
+}
+
+std::string errorLine(std::string_view command, std::string_view message) {
+  std::string line = "finnowcast";
+  if (!command.empty()) line += " " + printable(command);
+  return line + ": " + printable(message) + "\n";
+}
+
+void writeError(std::string_view command, std::string_view message) {
+  std::fputs(errorLine(command, message).c_str(), stderr);
+}
+
+int commandError(std::string_view command, std::string_view message) {
+  writeError(command, message);
+  return kUsageErrorStatus;
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+// The one writer of the command line's error lines.
+
+#include <string>
+#include <string_view>
+
+namespace app {
+
+/// The exit status of a refused command line.
+inline constexpr int kUsageErrorStatus = 2;
+
+/// The text with every byte that could command a terminal shown as "\xHH": C0 controls, DEL,
+/// and every byte that is not part of a printable UTF-8 character (so C1 controls and stray
+/// bytes too). Printable ASCII and printable UTF-8 pass unchanged.
+std::string printable(std::string_view text);
+
+/// "finnowcast COMMAND: MESSAGE\n" ("finnowcast: MESSAGE\n" when command is empty), the message
+/// made printable: always exactly one line.
+std::string errorLine(std::string_view command, std::string_view message);
+
+/// Writes errorLine() to standard error.
+void writeError(std::string_view command, std::string_view message);
+
+/// Writes errorLine() to standard error and returns kUsageErrorStatus.
+int commandError(std::string_view command, std::string_view message);
+
+}  // namespace app

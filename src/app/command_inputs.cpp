@@ -1,0 +1,70 @@
+#include "app/command_inputs.h"
+
+#include "places/place_lookup.h"
+#include "state/app_state.h"
+#include "state/calendar.h"
+
+namespace app {
+
+namespace {
+
+// Every value below was range-checked by the parser against a row that fits 16 bits.
+int16_t narrow(int value) {
+  return static_cast<int16_t>(value);
+}
+
+}  // namespace
+
+PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZone) {
+  places::Place place;
+  bool fromTable = false;
+  if (values.has("--place")) {
+    const places::PlaceLookup found = places::findPlaceByName(values.at("--place").text);
+    if (!found.match) return {std::nullopt, "--place: " + found.error};
+    place = found.match->place;
+    fromTable = true;
+  }
+  if (values.has("--lat")) {
+    place.latitude = narrow(values.at("--lat").number);
+  } else if (!fromTable) {
+    return {std::nullopt, "--lat: missing (or --place NAME)"};
+  }
+  if (values.has("--lon")) {
+    place.longitude = narrow(values.at("--lon").number);
+  } else if (!fromTable) {
+    return {std::nullopt, "--lon: missing (or --place NAME)"};
+  }
+  if (values.has("--zone")) {
+    place.timeZone = narrow(values.at("--zone").number);
+  } else if (!fromTable) {
+    if (!defaultZone) return {std::nullopt, "--zone: missing (or --place NAME)"};
+    place.timeZone = narrow(*defaultZone);
+  }
+  if (values.has("--name") && !values.at("--name").text.empty()) {
+    place.name = values.at("--name").text;
+  }
+  return {std::move(place), {}};
+}
+
+DateInput commandDate(const OptionValues& values, int year) {
+  if (!values.has("--date")) return {std::nullopt, "--date: missing (MM-DD)"};
+  const OptionValue& value = values.at("--date");
+  if (value.date.day > state::monthLength(year, value.date.month0)) {
+    return {std::nullopt,
+            "--date: expected a day of " + std::to_string(year) + " (got \"" + value.text + "\")"};
+  }
+  return {value.date, {}};
+}
+
+void selectPlaceAndDate(const places::Place& place, int year, MonthDay date) {
+  state::AppState& selection = state::appState();
+  selection.latitude = place.latitude;
+  selection.longitude = place.longitude;
+  selection.timeZone = place.timeZone;
+  selection.placeName = place.name;
+  selection.month = narrow(date.month0);
+  selection.day = narrow(date.day);
+  selection.year = year;
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#include "app/command_error.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Nothing that reaches the terminal through an error line can be a control: C0, DEL, C1 (raw
+// or encoded in UTF-8) and bytes of broken UTF-8 come out as \xHH, printable text as it was.
+TEST(CommandError, ControlBytesAreShownEscaped) {
+  struct Case {
+    std::string in, out;
+  };
+  const Case cases[] = {
+      {"Quincy, Adams", "Quincy, Adams"},
+      {"\x1b[2J\x07", "\\x1B[2J\\x07"},
+      {"a\nb\rc\x7f", "a\\x0Ab\\x0Dc\\x7F"},
+      {"\x9b"
+       "31m",
+       "\\x9B31m"},  // a raw 8-bit CSI
+      {"\xc2\x9b"
+       "31m",
+       "\\xC2\\x9B31m"},                                         // the same encoded in UTF-8
+      {"caf\xc3\xa9 \xe2\x94\x80", "caf\xc3\xa9 \xe2\x94\x80"},  // é and a box line pass
+      {"\xc3", "\\xC3"},                                         // cut short
+      {"\xc0\xaf", "\\xC0\\xAF"},                                // overlong
+      {"\xed\xa0\x80", "\\xED\\xA0\\x80"},                       // a surrogate
+      {std::string("a\0b", 3), "a\\x00b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(app::printable(c.in), c.out) << c.out;
+
+  EXPECT_EQ(app::errorLine("chart", "unknown option \"\x1b]0;x\x07\""),
+            "finnowcast chart: unknown option \"\\x1B]0;x\\x07\"\n");
+  EXPECT_EQ(app::errorLine({}, "unknown command \"x\ny\""),
+            "finnowcast: unknown command \"x\\x0Ay\"\n");
+}
+
+}  // namespace
