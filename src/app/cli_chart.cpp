@@ -61,7 +61,8 @@ int runChart(const OptionValues& values) {
   pc::MachineScope scope(machine);
   try {
     const gfx::Framebuffer picture = chart::drawChartPicture(adapter, !values.has("--no-species"));
-    if (!display::writePng(picture, png)) return commandError(command.name, "cannot write " + png);
+    if (int error = 0; !display::writePng(picture, png, &error))
+      return outputError(command.name, png, error);
     return 0;
   } catch (const chart::GraphicsFailure& failure) {
     std::fputs(failure.line.c_str(), stdout);

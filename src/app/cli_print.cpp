@@ -13,6 +13,7 @@
 #include "pc/output_file.h"
 #include "print/print_chart.h"
 #include "print/printer_models.h"
+#include "print/raster_engine.h"
 #include "state/app_state.h"
 
 namespace app {
@@ -63,14 +64,16 @@ int runPrint(const OptionValues& values) {
   }
   // The stream goes to a temporary file that replaces the output only once it is complete.
   pc::OutputFile file(output);
-  if (!file.ok()) return commandError(command.name, "cannot create \"" + output + "\"");
-  if (const uint16_t error = print::printScreenTo(picture, values.at("--model").number, file);
-      error != 0) {
+  if (!file.ok()) return outputError(command.name, output, file.error());
+  const uint16_t error = print::printScreenTo(picture, values.at("--model").number, file);
+  if (error == print::kShortWriteError && file.error() != 0)
+    return outputError(command.name, output, file.error());
+  if (error != 0) {
     writeError(command.name,
                "the printer stream is incomplete (error " + std::to_string(error) + ")");
-    return 1;
+    return kOutputErrorStatus;
   }
-  if (!file.commit()) return commandError(command.name, "cannot write \"" + output + "\"");
+  if (!file.commit()) return outputError(command.name, output, file.error());
   return 0;
 }
 

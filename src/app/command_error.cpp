@@ -1,6 +1,8 @@
 #include "app/command_error.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace app {
 
@@ -69,6 +71,13 @@ void writeError(std::string_view command, std::string_view message) {
 int commandError(std::string_view command, std::string_view message) {
   writeError(command, message);
   return kUsageErrorStatus;
+}
+
+int outputError(std::string_view command, std::string_view path, int error) {
+  std::string message = "cannot write \"" + std::string(path) + "\"";
+  if (error != 0) message += std::string(": ") + std::strerror(error);
+  writeError(command, message);
+  return kOutputErrorStatus;
 }
 
 }  // namespace app
