@@ -12,7 +12,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := build-essential cmake pkg-config libgtest-dev libgmock-dev googletest \
             libbenchmark-dev libpng-dev zlib1g-dev tmux libsixel-bin clang-format \
-            clang libclang-rt-dev
+            clang libclang-rt-dev tzdata
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test unit asan e2e bench fuzz fuzz-build fuzz-smoke format clean
