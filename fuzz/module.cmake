@@ -6,7 +6,7 @@ foreach(src IN LISTS fuzz_sources)
   get_filename_component(name ${src} NAME_WE)
   add_executable(fuzz_${name} ${src})
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-  target_link_libraries(fuzz_${name} PRIVATE fc_shell fc_term fc_display fc_places fc_dates
+  target_link_libraries(fuzz_${name} PRIVATE fc_app fc_shell fc_term fc_display fc_places fc_dates
                                              fc_chart fc_print fc_astro fc_textui fc_state fc_gfx
                                              fc_pc fc_test_support)
   add_dependencies(fuzz_targets fuzz_${name})
