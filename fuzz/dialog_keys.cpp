@@ -70,12 +70,25 @@ void script(BoundedHost& host, const uint8_t* data, size_t size) {
   }
 }
 
+// The directory the prints of this process land in, removed when the process ends.
+std::string& scratchDirectory() {
+  static std::string path;
+  return path;
+}
+
+void removeScratchDirectory() {
+  std::error_code ignored;
+  std::filesystem::remove_all(scratchDirectory(), ignored);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // A print to the date file lands in a directory of its own.
   char pattern[] = "/tmp/fuzz_dialogs_XXXXXX";
   if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) std::abort();
+  scratchDirectory() = pattern;
+  std::atexit(removeScratchDirectory);
   setenv("TZ", "America/Chicago", 1);
   for (const char* port :
        {"FINNOWCAST_LPT1", "FINNOWCAST_LPT2", "FINNOWCAST_LPT3", "FINNOWCAST_COM1",
