@@ -1,24 +1,41 @@
-# Quick start: `make run` and `make test`. Both install what is missing first.
+# Quick start: `make run` and `make test`. Both install what is missing first: `make run` only
+# what building and running the program needs, `make test` also the tools of the tests.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+PACKAGE_BUILD ?= build-package
 FUZZ_BUILD ?= build-fuzz
 # How long `make fuzz` runs each fuzz target, and how long `make test` does.
 FUZZ_SECONDS ?= 60
 FUZZ_SMOKE_SECONDS ?= 8
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A build directory that make run (or install, package) creates: optimised as the tests' build
+# (-O2) but without debug information, and with the common headers precompiled, so that the
+# first screen comes soon.
+RUN_CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+                   -DFINNOWCAST_PCH=ON
+# Where `make install` puts the program; DESTDIR, when given, is put in front of it.
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-# Debian packages the build, the tests and the benchmarks need.
-PACKAGES := build-essential cmake pkg-config libgtest-dev libgmock-dev googletest \
-            libbenchmark-dev libpng-dev zlib1g-dev tmux libsixel-bin clang-format \
-            clang libclang-rt-dev tzdata
+# Debian packages that building and running the program need.
+RUN_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libncurses-dev libical-dev \
+                tzdata
+# What the tests, benchmarks, formatting, fuzzing, the X tests and the package checks add.
+TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev googletest libbenchmark-dev tmux \
+                 libsixel-bin clang-format clang libclang-rt-14-dev xvfb xterm xdotool x11-apps \
+                 imagemagick groff lintian dpkg-dev file
+# The tests are built, and every warning is an error, only where the tests run.
+TEST_FLAGS := -DFINNOWCAST_TESTS=ON -DFINNOWCAST_WERROR=ON -DFINNOWCAST_PCH=OFF
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test unit asan e2e bench fuzz fuzz-build fuzz-smoke format clean
+.PHONY: deps test-deps build test-build run test unit asan e2e fuzz fuzz-build fuzz-smoke bench \
+        format install uninstall package clean
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+# install_missing PACKAGES: apt-get installs those of PACKAGES that are not installed yet.
+define install_missing
+	@missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -26,32 +43,43 @@ deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+endef
 
-$(BUILD)/Makefile: CMakeLists.txt
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+deps:
+	$(call install_missing,$(RUN_PACKAGES))
 
+test-deps:
+	$(call install_missing,$(TEST_PACKAGES))
+
+# The program alone. An existing build directory keeps its settings (after make test: the
+# tests' build, which then needs no new compiling).
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) $(RUN_CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target finnowcast
+
+# The program, the tests and the tools beside them.
+test-build: test-deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(TEST_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	$(BUILD)/finnowcast
 
-unit: build
+unit: test-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 
-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFINNOWCAST_SANITIZE=ON -DFINNOWCAST_E2E=OFF
+asan: test-deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFINNOWCAST_SANITIZE=ON -DFINNOWCAST_E2E=OFF $(TEST_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
-e2e: build
+e2e: test-build
 	cd $(BUILD) && ctest --output-on-failure -L e2e
 
 # The libFuzzer targets, built with Clang in a directory of their own.
-fuzz-build: deps
+fuzz-build: test-deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DFINNOWCAST_FUZZ=ON -DFINNOWCAST_TESTS=OFF -DFINNOWCAST_E2E=OFF
+	  -DFINNOWCAST_FUZZ=ON -DFINNOWCAST_WERROR=ON -DFINNOWCAST_PCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 
 fuzz: fuzz-build
@@ -62,13 +90,13 @@ fuzz-smoke: fuzz-build
 
 # Unit tests, the same tests under the sanitizers, a short run of every fuzz target, then the
 # tmux runs.
-test: build
+test: test-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 	$(MAKE) --no-print-directory asan
 	$(MAKE) --no-print-directory fuzz-smoke
 	cd $(BUILD) && ctest --output-on-failure -L e2e
 
-bench: deps
+bench: test-deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DFINNOWCAST_BENCH=ON -DFINNOWCAST_E2E=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench_*; do echo "== $$b"; TZ=America/Chicago $$b --benchmark_min_time=0.2; done
@@ -76,5 +104,22 @@ bench: deps
 format:
 	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
+# make install keeps the full paths it installed (DESTDIR included) in INSTALL_RECORD, and
+# make uninstall removes exactly those; cmake's own manifest is rewritten by every cpack run.
+INSTALL_RECORD ?= $(BUILD)/installed-files.txt
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	sed 's|^|$(DESTDIR)|' $(BUILD)/install_manifest.txt > $(INSTALL_RECORD)
+
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake -DRECORD=$(INSTALL_RECORD) -P cmake/uninstall.cmake
+
+# A Debian package of the program alone, built in a directory of its own.
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) $(RUN_CMAKE_FLAGS)
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target finnowcast
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+	@ls $(PACKAGE_BUILD)/*.deb
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(FUZZ_BUILD)

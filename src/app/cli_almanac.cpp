@@ -29,7 +29,6 @@ const Command& almanacCommand() {
           monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
               .mandatory(),
           flagOption("--json", "write JSON instead of a table"),
-          flagOption("--help", "show this text"),
       },
       "Without --place, --lat, --lon and --zone are needed; beside --place they replace the "
       "place's own.\n"
@@ -39,10 +38,6 @@ const Command& almanacCommand() {
 
 int runAlmanac(const OptionValues& values) {
   const Command& command = almanacCommand();
-  if (values.has("--help")) {
-    std::fputs(usage(command).c_str(), stdout);
-    return 0;
-  }
   const int year = state::appState().year;
   const DateInput date = commandDate(values, year);
   if (!date.date) return commandError(command.name, date.error);

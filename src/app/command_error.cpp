@@ -68,8 +68,14 @@ void writeError(std::string_view command, std::string_view message) {
   std::fputs(errorLine(command, message).c_str(), stderr);
 }
 
+std::string helpHint(std::string_view command) {
+  std::string hint = "try 'finnowcast ";
+  if (!command.empty()) hint += printable(command) + " ";
+  return hint + "--help'";
+}
+
 int commandError(std::string_view command, std::string_view message) {
-  writeError(command, message);
+  writeError(command, std::string(message) + "; " + helpHint(command));
   return kUsageErrorStatus;
 }
 

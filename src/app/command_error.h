@@ -24,7 +24,12 @@ std::string errorLine(std::string_view command, std::string_view message);
 /// Writes errorLine() to standard error.
 void writeError(std::string_view command, std::string_view message);
 
-/// Writes errorLine() to standard error and returns kUsageErrorStatus.
+/// "try 'finnowcast COMMAND --help'" ("try 'finnowcast --help'" without a command): where a
+/// refused command line's error points to.
+std::string helpHint(std::string_view command);
+
+/// Writes errorLine() of "MESSAGE; " and the help hint to standard error and returns
+/// kUsageErrorStatus.
 int commandError(std::string_view command, std::string_view message);
 
 /// Writes the error line of an output that failed, 'cannot write "PATH": REASON' (the reason

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/command_error.h"
 #include "app/commands.h"
 #include "app/graphics_screen.h"
 #include "pc/machine.h"
@@ -34,8 +35,9 @@ int runInteractive() {
     outcome = shell::runProgram(".");
     session.restore();
   } catch (const term::NoTerminal& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 2;
+    // Without a terminal the headless commands may be what was wanted.
+    std::fprintf(stderr, "%s; %s\n", e.what(), helpHint({}).c_str());
+    return kUsageErrorStatus;
   }
   if (!outcome.message.empty()) std::fputs(outcome.message.c_str(), stdout);
   return outcome.exitStatus;

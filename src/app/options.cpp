@@ -98,15 +98,33 @@ bool readValue(const OptionSpec& row, const std::string& text, OptionValue& out)
   return false;
 }
 
+// The --help every command takes.
+const OptionSpec& helpRow() {
+  static const OptionSpec kRow = flagOption("--help", "show this text").standalone();
+  return kRow;
+}
+
+// The command's rows, with --help last unless its table has it.
+std::vector<const OptionSpec*> rowsOf(const Command& command) {
+  std::vector<const OptionSpec*> rows;
+  bool help = false;
+  for (const OptionSpec& row : command.options) {
+    rows.push_back(&row);
+    help = help || row.name == helpRow().name;
+  }
+  if (!help) rows.push_back(&helpRow());
+  return rows;
+}
+
 const OptionSpec* findRow(const Command& command, std::string_view name) {
-  for (const OptionSpec& row : command.options)
-    if (row.name == name) return &row;
+  for (const OptionSpec* row : rowsOf(command))
+    if (row->name == name) return row;
   return nullptr;
 }
 
 std::string optionNames(const Command& command) {
   std::vector<std::string_view> names;
-  for (const OptionSpec& row : command.options) names.push_back(row.name);
+  for (const OptionSpec* row : rowsOf(command)) names.push_back(row->name);
   return listed(names, ", ");
 }
 
@@ -124,34 +142,42 @@ OptionSpec OptionSpec::mandatory() const {
   return row;
 }
 
+OptionSpec OptionSpec::standalone() const {
+  OptionSpec row = *this;
+  row.alone = true;
+  return row;
+}
+
 OptionSpec flagOption(std::string_view name, std::string_view help) {
-  return OptionSpec{name, {}, help, ValueKind::Flag, 0, 0, {}, false};
+  return OptionSpec{name, {}, help, ValueKind::Flag, 0, 0, {}, false, false};
 }
 
 OptionSpec textOption(std::string_view name, std::string_view placeholder, std::string_view help,
                       int minLength, int maxLength) {
-  return OptionSpec{name, placeholder, help, ValueKind::Text, minLength, maxLength, {}, false};
+  return OptionSpec{name, placeholder, help, ValueKind::Text, minLength, maxLength,
+                    {},   false,       false};
 }
 
 OptionSpec numberOption(std::string_view name, std::string_view placeholder, std::string_view help,
                         int low, int high) {
-  return OptionSpec{name, placeholder, help, ValueKind::WholeNumber, low, high, {}, false};
+  return OptionSpec{name, placeholder, help, ValueKind::WholeNumber, low, high, {}, false, false};
 }
 
 OptionSpec angleOption(std::string_view name, std::string_view placeholder, std::string_view help,
                        int maxDegrees) {
   return OptionSpec{
       name, placeholder, help, ValueKind::PackedAngle, -maxDegrees * 100, maxDegrees * 100,
-      {},   false};
+      {},   false,       false};
 }
 
 OptionSpec monthDayOption(std::string_view name, std::string_view help) {
-  return OptionSpec{name, "MM-DD", help, ValueKind::MonthDay, 0, 0, {}, false};
+  return OptionSpec{name, "MM-DD", help, ValueKind::MonthDay, 0, 0, {}, false, false};
 }
 
 OptionSpec choiceOption(std::string_view name, std::string_view placeholder, std::string_view help,
                         std::vector<std::string_view> choices) {
-  return OptionSpec{name, placeholder, help, ValueKind::OneOf, 0, 0, std::move(choices), false};
+  return OptionSpec{name,  placeholder, help, ValueKind::OneOf, 0, 0, std::move(choices),
+                    false, false};
 }
 
 bool OptionValues::has(std::string_view name) const {
@@ -166,6 +192,7 @@ const OptionValue& OptionValues::at(std::string_view name) const {
 
 ParseResult parse(const Command& command, const std::vector<std::string>& args) {
   ParseResult result;
+  bool standalone = false;
   const auto fail = [&result](std::string error) {
     result.values.given.clear();
     result.error = std::move(error);
@@ -178,7 +205,7 @@ ParseResult parse(const Command& command, const std::vector<std::string>& args) 
       value = name.substr(eq + 1);
       name.resize(eq);
     }
-    if (name == "-h" && findRow(command, "--help") != nullptr) name = "--help";
+    if (name == "-h") name = "--help";
     const OptionSpec* row = findRow(command, name);
     if (row == nullptr) {
       return fail((name.starts_with("-") ? "unknown option " : "unexpected argument ") +
@@ -197,8 +224,9 @@ ParseResult parse(const Command& command, const std::vector<std::string>& args) 
       }
     }
     result.values.given[name] = std::move(read);
+    standalone = standalone || row->alone || row->name == helpRow().name;
   }
-  if (result.values.has("--help")) return result;
+  if (standalone) return result;
   for (const OptionSpec& row : command.options) {
     if (row.required && !result.values.has(row.name)) {
       return fail(std::string(row.name) + ": missing (" + std::string(row.placeholder) + ")");
@@ -208,18 +236,19 @@ ParseResult parse(const Command& command, const std::vector<std::string>& args) 
 }
 
 std::string usage(const Command& command) {
+  const std::vector<const OptionSpec*> rows = rowsOf(command);
   std::string out = "usage: finnowcast " + std::string(command.name);
   std::size_t width = 0;
-  for (const OptionSpec& row : command.options) {
-    out += " " + synopsisItem(row);
-    width = std::max(width, row.name.size() + 1 + row.placeholder.size());
+  for (const OptionSpec* row : rows) {
+    out += " " + synopsisItem(*row);
+    width = std::max(width, row->name.size() + 1 + row->placeholder.size());
   }
   out += "\n" + std::string(command.summary) + "\n";
-  for (const OptionSpec& row : command.options) {
-    std::string left(row.name);
-    if (!row.placeholder.empty()) left += " " + std::string(row.placeholder);
+  for (const OptionSpec* row : rows) {
+    std::string left(row->name);
+    if (!row->placeholder.empty()) left += " " + std::string(row->placeholder);
     left.resize(width, ' ');
-    out += "  " + left + "  " + std::string(row.help) + "\n";
+    out += "  " + left + "  " + std::string(row->help) + "\n";
   }
   return out + std::string(command.notes);
 }

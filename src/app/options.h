@@ -33,9 +33,12 @@ struct OptionSpec {
   int high = 0;  ///< Text: longest length; WholeNumber, PackedAngle: greatest value
   std::vector<std::string_view> choices;  ///< OneOf: the accepted values, in usage order
   bool required = false;                  ///< the command is refused without it
+  bool alone = false;  ///< given, the command needs none of its other options (--list-models)
 
   /// The same row, marked as needed.
   OptionSpec mandatory() const;
+  /// The same row, marked as a request of its own that the mandatory options do not concern.
+  OptionSpec standalone() const;
 };
 
 /// Rows of the kinds above, written as one call each.
@@ -93,12 +96,13 @@ struct ParseResult {
 };
 
 /// Reads the arguments after the command name against the command's table. Options are
-/// "--name VALUE" or "--name=VALUE", in any order; "-h" stands for "--help" where the table has
-/// it. Pure: no output, no program state, any argument vector is safe.
+/// "--name VALUE" or "--name=VALUE", in any order. Every command takes "--help" (or "-h"),
+/// whether its table lists it or not; like any standalone row it needs no mandatory option.
+/// Pure: no output, no program state, any argument vector is safe.
 ParseResult parse(const Command& command, const std::vector<std::string>& args);
 
-/// The usage text of the command, built from its table: a synopsis line, one line per option
-/// and the notes. Ends with a newline.
+/// The usage text of the command, built from its table (and --help): a synopsis line, one line
+/// per option and the notes. Ends with a newline.
 std::string usage(const Command& command);
 
 }  // namespace app

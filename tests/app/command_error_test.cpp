@@ -36,4 +36,21 @@ TEST(CommandError, ControlBytesAreShownEscaped) {
             "finnowcast: unknown command \"x\\x0Ay\"\n");
 }
 
+// A refused command line's one line ends with where to look: the command's help, or the
+// program's when there is no command.
+TEST(CommandError, EndsWithTheHelpHint) {
+  struct Case {
+    std::string command, line;
+  };
+  const Case cases[] = {
+      {"print", "finnowcast print: --model: missing (MODEL); try 'finnowcast print --help'\n"},
+      {"", "finnowcast: --model: missing (MODEL); try 'finnowcast --help'\n"},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app::commandError(c.command, "--model: missing (MODEL)"), app::kUsageErrorStatus);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+  }
+}
+
 }  // namespace

@@ -138,3 +138,27 @@ TEST(OptionParser, EveryCommandSharesTheDateSyntax) {
 }
 
 }  // namespace
+
+// A table need not list --help: every command takes it (and -h), its usage shows it, and it
+// needs no mandatory option; nor does a standalone row, which a plain flag does not make.
+TEST(OptionParser, HelpAndStandaloneRowsNeedNoMandatoryOption) {
+  static const app::Command kBare{"bare",
+                                  "A command without a --help row.",
+                                  {
+                                      app::monthDayOption("--date", "month and day").mandatory(),
+                                      app::flagOption("--list", "a list").standalone(),
+                                      app::flagOption("--json", "JSON"),
+                                  },
+                                  {}};
+  for (const Args& args : {Args{"--help"}, Args{"-h"}, Args{"--json", "-h"}, Args{"--list"}}) {
+    const app::ParseResult r = app::parse(kBare, args);
+    EXPECT_TRUE(r.ok()) << args.back() << ": " << r.error;
+  }
+  EXPECT_TRUE(app::parse(kBare, {"-h"}).values.has("--help"));
+  EXPECT_FALSE(app::parse(kBare, {"--json"}).ok());
+  EXPECT_FALSE(app::parse(kBare, {"--help=yes"}).ok());
+  const std::string text = app::usage(kBare);
+  EXPECT_NE(text.find("[--help]\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n  --help        show this text\n"), std::string::npos) << text;
+  EXPECT_NE(app::parse(kBare, {"--x"}).error.find("--help"), std::string::npos);
+}

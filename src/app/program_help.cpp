@@ -1,0 +1,47 @@
+#include "app/program_help.h"
+
+#include <algorithm>
+
+#include "app/commands.h"
+#include "state/forecast_year.h"
+
+namespace app {
+
+std::string programUsage() {
+  std::string out =
+      "usage: finnowcast                      the interactive program (a terminal of 80x25)\n"
+      "       finnowcast COMMAND [OPTION...]  a command without a terminal\n"
+      "       finnowcast COMMAND --help       the options of the command\n"
+      "       finnowcast --version            the version and the forecast year\n"
+      "\n"
+      "Commands:\n";
+  std::size_t width = 0;
+  for (const CommandEntry& entry : headlessCommands())
+    width = std::max(width, entry.command.name.size());
+  for (const CommandEntry& entry : headlessCommands()) {
+    std::string name(entry.command.name);
+    name.resize(width, ' ');
+    out += "  " + name + "  " + std::string(entry.command.summary) + "\n";
+  }
+  return out +
+         "\n"
+         "The interactive program keeps its profile userpro.fil, and the charts it prints to a\n"
+         "file, in the current directory. Settings (environment variables):\n"
+         "  FINNOWCAST_GRAPHICS=kitty|sixel|text  how the chart is shown (unset: the terminal "
+         "is asked)\n"
+         "  FINNOWCAST_ADAPTER=vga|ega|cga        the chart's graphics mode (unset: vga)\n"
+         "  FINNOWCAST_VIDEO_MODE=3|0|2|7         the text mode: colour, black and white (0, 2), "
+         "monochrome\n"
+         "  FINNOWCAST_LPT1..FINNOWCAST_LPT3, FINNOWCAST_COM1..FINNOWCAST_COM4=PATH\n"
+         "                                        a device or file in place of that port\n"
+         "  TZ                                    the chart's clock (unset: America/Chicago)\n"
+         "  COLORTERM=truecolor|24bit             the exact colours\n"
+         "See finnowcast(1) for the keys and the rest.\n";
+}
+
+std::string versionText() {
+  return std::string("finnowcast ") + FINNOWCAST_VERSION + " (forecast year " +
+         std::to_string(state::FORECAST_YEAR) + ")\n";
+}
+
+}  // namespace app

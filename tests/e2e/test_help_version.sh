@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Help and version: `finnowcast --help`, `-h` and `--version`, and `COMMAND --help` and `-h` for
+# every command the program's help lists, write to standard output only, with status 0. Every
+# refused command line is one line on standard error with status 2 that ends with the hint to
+# the help of its command (or of the program).
+source "$(dirname "$0")/cli_lib.sh" || exit 1
+prog="$1"
+cli_temp_dir
+cd "$CLI_DIR" || exit 1
+
+# expect_output PATTERN COMMAND...: status 0, nothing on stderr, the first line matches PATTERN.
+expect_output() {
+  local pattern="$1" out status
+  shift
+  out=$("$@" 2>"$CLI_DIR/err")
+  status=$?
+  # shellcheck disable=SC2053
+  if [ "$status" -ne 0 ] || [ -s "$CLI_DIR/err" ] || [[ "$(head -n 1 <<<"$out")" != $pattern ]]; then
+    cli_fail "$* gave status $status, on stdout: $(head -n 1 <<<"$out"), on stderr: $(cat "$CLI_DIR/err")"
+  fi
+}
+
+expect_output "usage: finnowcast *" "$prog" --help
+expect_output "usage: finnowcast *" "$prog" -h
+expect_output "finnowcast [0-9]*.[0-9]*.[0-9]* (forecast year 1994)" "$prog" --version
+
+commands=$("$prog" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p')
+[ "$(wc -w <<<"$commands")" -ge 3 ] || cli_fail "finnowcast --help lists the commands: $commands"
+for command in $commands; do
+  for help in --help -h; do
+    expect_output "usage: finnowcast $command *" "$prog" "$command" "$help"
+    # Help wins over any other option, given or missing.
+    expect_output "usage: finnowcast $command *" "$prog" "$command" --date 06-21 "$help"
+  done
+  cli_expect_error "finnowcast $command: unknown option \"--bogus\"*; try 'finnowcast $command --help'" \
+    "$prog" "$command" --bogus
+  cli_expect_error "finnowcast $command: --date: *; try 'finnowcast $command --help'" \
+    "$prog" "$command" --date 13-01
+  cli_expect_error "finnowcast $command: --date: missing value; try 'finnowcast $command --help'" \
+    "$prog" "$command" --date
+done
+
+cli_expect_error "finnowcast: unknown command \"bogus\"*; try 'finnowcast --help'" "$prog" bogus
+cli_expect_error "finnowcast: unexpected argument \"x\" after --version; try 'finnowcast --help'" \
+  "$prog" --version x
+cli_expect_error "finnowcast almanac: --place: *Atlantis*; try 'finnowcast almanac --help'" \
+  "$prog" almanac --place Atlantis --date 06-21
+# Without a terminal the interactive program points to the commands.
+cli_expect_error "finnowcast needs a terminal*; try 'finnowcast --help'" setsid -w "$prog" </dev/null
+
+cli_finish
