@@ -10,6 +10,9 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_SMOKE_SECONDS ?= 8
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The build's forecast year (make run FORECAST_YEAR=2027), given on every configure so that a
+# later plain make run or make test is 1994 again instead of keeping a cached year.
+FORECAST_YEAR ?= 1994
 # A build directory that make run (or install, package) creates: optimised as the tests' build
 # (-O2) but without debug information, and with the common headers precompiled, so that the
 # first screen comes soon.
@@ -25,7 +28,7 @@ RUN_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libncurse
 # What the tests, benchmarks, formatting, fuzzing, the X tests and the package checks add.
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev googletest libbenchmark-dev tmux \
                  libsixel-bin clang-format clang libclang-rt-14-dev xvfb xterm xdotool x11-apps \
-                 imagemagick groff lintian dpkg-dev file
+                 imagemagick fonts-dejavu-core groff lintian dpkg-dev file python3
 # The tests are built, and every warning is an error, only where the tests run.
 TEST_FLAGS := -DFINNOWCAST_TESTS=ON -DFINNOWCAST_WERROR=ON -DFINNOWCAST_PCH=OFF
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -55,11 +58,12 @@ test-deps:
 # tests' build, which then needs no new compiling).
 build: deps
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) $(RUN_CMAKE_FLAGS)
+	@cmake -S . -B $(BUILD) -DFORECAST_YEAR=$(FORECAST_YEAR) > /dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target finnowcast
 
 # The program, the tests and the tools beside them.
 test-build: test-deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(TEST_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(TEST_FLAGS) -DFORECAST_YEAR=$(FORECAST_YEAR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build

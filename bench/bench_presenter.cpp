@@ -37,7 +37,7 @@ pc::TextMemory sampleScreen() {
 
 void BM_OneCellChange(benchmark::State& state) {
   term::RenderOptions options;
-  options.trueColor = state.range(0) != 0;
+  options.colors = static_cast<display::ColorDepth>(state.range(0));
   pc::TextMemory t = sampleScreen();
   term::Presenter presenter;
   presenter.update(t, options);
@@ -53,11 +53,12 @@ void BM_OneCellChange(benchmark::State& state) {
   state.counters["bytes_per_frame"] =
       benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_OneCellChange)->ArgName("truecolor")->Arg(0)->Arg(1);
+// The colour depths: 0 the 16 ANSI colours, 1 the 256-colour palette, 2 exact colours.
+BENCHMARK(BM_OneCellChange)->ArgName("colors")->Arg(0)->Arg(1)->Arg(2);
 
 void BM_FullRedraw(benchmark::State& state) {
   term::RenderOptions options;
-  options.trueColor = state.range(0) != 0;
+  options.colors = static_cast<display::ColorDepth>(state.range(0));
   const pc::TextMemory t = sampleScreen();
   term::Presenter presenter;
   std::size_t bytes = 0;
@@ -70,7 +71,7 @@ void BM_FullRedraw(benchmark::State& state) {
   state.counters["bytes_per_frame"] =
       benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FullRedraw)->ArgName("truecolor")->Arg(0)->Arg(1);
+BENCHMARK(BM_FullRedraw)->ArgName("colors")->Arg(0)->Arg(1)->Arg(2);
 
 void BM_UnchangedFrame(benchmark::State& state) {
   const pc::TextMemory t = sampleScreen();

@@ -1,5 +1,7 @@
 #include "app/almanac_report.h"
 
+#include "export/forecast_json.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -31,11 +33,6 @@ std::string chosenDate(const AlmanacQuery& r) {
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", r.year, r.month0 + 1, r.day);
   return text;
-}
-
-std::string trimmed(std::string s) {
-  const std::size_t first = s.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : s.substr(first);
 }
 
 // Names of the searches of one day that did not converge ("moonrise"), and of the bodies
@@ -112,36 +109,32 @@ std::string formatAlmanacTable(const AlmanacQuery& r, const AlmanacDays& days,
 
 std::string formatAlmanacJson(const AlmanacQuery& r, const AlmanacDays& days,
                               const std::array<DaySearchFlags, 4>& flags) {
-  std::string out;
-  char buf[160];
-  std::snprintf(buf, sizeof buf,
-                "{\"latitude\": %d, \"longitude\": %d, \"zone\": %d, \"date\": \"%s\", \"days\": [",
-                r.latitude, r.longitude, r.zone, chosenDate(r).c_str());
-  out += buf;
-  const auto time = [&buf](const char* name, double hours) {
-    std::snprintf(buf, sizeof buf, "\"%s\": %.4f, \"%sClock\": \"%s\", ", name, hours, name,
-                  trimmed(astro::formatClockTime(hours)).c_str());
-    return std::string(buf);
-  };
+  exporter::JsonWriter w;
+  w.beginObject();
+  exporter::writeHead(w, "almanac", {r.name, r.latitude, r.longitude, r.zone});
+  w.key("date");
+  w.value(chosenDate(r));
+  w.key("days");
+  w.beginArray();
   for (int k = 0; k < 4; ++k) {
-    const DayEvents& d = days[static_cast<std::size_t>(k)];
-    out += k == 0 ? "\n  {" : ",\n  {";
-    std::snprintf(buf, sizeof buf, "\"dayIndex\": %d, \"date\": \"%s\", ", k,
-                  dayDate(r, k).c_str());
-    out += buf;
-    out += time("sunrise", d.sunrise);
-    out += time("sunset", d.sunset);
-    out += time("moonrise", d.moonrise);
-    out += time("moonset", d.moonset);
-    std::snprintf(buf, sizeof buf, "\"moonIllumination\": %.2f, \"moonProximity\": %.3f, ",
-                  static_cast<double>(d.moonIllumination), static_cast<double>(d.moonProximity));
-    out += buf;
+    w.beginObject();
+    w.key("dayIndex");
+    w.value(k);
+    exporter::writeDayEvents(w, days[static_cast<std::size_t>(k)], dayDate(r, k));
     const DayNotes n = dayNotes(flags[static_cast<std::size_t>(k)]);
-    out += "\"notConverged\": [" + joined(n.notConverged, ", ", "\"") + "], ";
-    out += "\"noCrossing\": [" + joined(n.noCrossing, ", ", "\"") + "]}";
+    const auto list = [&w](const char* name, const std::vector<std::string>& items) {
+      w.key(name);
+      w.beginArray();
+      for (const std::string& item : items) w.value(item);
+      w.endArray();
+    };
+    list("notConverged", n.notConverged);
+    list("noCrossing", n.noCrossing);
+    w.endObject();
   }
-  out += "\n]}\n";
-  return out;
+  w.endArray();
+  w.endObject();
+  return w.finish();
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@ namespace app {
 
 /// What the four days were computed for, as the heading and the dates show it.
 struct AlmanacQuery {
+  std::string name;   ///< the place's name; may be empty
   int latitude = 0;   ///< degrees * 100 + minutes, north positive
   int longitude = 0;  ///< degrees * 100 + minutes, west positive
   int zone = 0;       ///< hours local standard time lags UTC
@@ -21,7 +22,7 @@ struct AlmanacQuery {
 /// The four days as a table: a heading, a column line and one line a day, each ending in '\n'.
 std::string formatAlmanacTable(const AlmanacQuery& query, const astro::AlmanacDays& days,
                                const std::array<astro::DaySearchFlags, 4>& flags);
-/// The same as one JSON object, ending in '\n'.
+/// The same as one JSON document of the program's schema (kind "almanac"), ending in '\n'.
 std::string formatAlmanacJson(const AlmanacQuery& query, const astro::AlmanacDays& days,
                               const std::array<astro::DaySearchFlags, 4>& flags);
 

@@ -6,8 +6,13 @@
 #include "app/command_error.h"
 #include "app/command_inputs.h"
 #include "app/commands.h"
+#include "app/forecast_inputs.h"
 #include "chart/chart_entry.h"
+#include "chart/chart_state.h"
+#include "chart/species.h"
 #include "display/png_file.h"
+#include "export/forecast_json.h"
+#include "forecast/periods.h"
 #include "pc/machine.h"
 #include "state/app_state.h"
 
@@ -18,51 +23,84 @@ namespace {
 // The zone of every built-in place, for a place given only by its coordinates.
 constexpr int kDefaultZone = 6;
 
+// What the drawing just computed, read back from the chart's own state: the periods and the
+// rating come from the very scan and curve that were drawn.
+exporter::ChartFacts chartFacts(const chart::ChartState& drawn) {
+  exporter::ChartFacts facts;
+  facts.days = drawn.days;
+  facts.curve = drawn.curve;
+  facts.curveHeight = drawn.curveHeight;
+  facts.seasonDay = drawn.seasonDay;
+  facts.species = chart::rankSpecies(drawn.seasonDay);
+  forecast::ModelRun run;
+  run.curve = drawn.curve;
+  run.peaks = drawn.peaks;
+  run.chartStart = drawn.chartStart;
+  run.curveHeight = drawn.curveHeight;
+  run.seasonDay = drawn.seasonDay;
+  facts.forecast = forecast::forecastDay(run);
+  return facts;
+}
+
 }  // namespace
 
 const Command& chartCommand() {
   static const Command kCommand{
       "chart",
-      "The forecast chart of a place and a day, written as a PNG picture.",
-      {
-          textOption("--place", "NAME", "a place of the built-in table: NAME or \"NAME, AREA\"", 1,
-                     80),
-          angleOption("--lat", "DDMM", "latitude, degrees*100+minutes, north positive (3952)", 90),
-          angleOption("--lon", "DDDMM", "longitude, degrees*100+minutes, west positive (9112)",
-                      180),
-          numberOption("--zone", "HOURS", "hours local standard time lags UTC (6 if not given)",
-                       -12, 12),
-          textOption("--name", "TEXT", "the place name in the chart's title", 0, 20),
-          monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
-              .mandatory(),
-          textOption("--png", "FILE", "the picture to write", 1, 4096).mandatory(),
-          choiceOption("--adapter", "vga|ega|cga", "the graphics mode: 640x480, 640x350, 640x200",
-                       {"vga", "ega", "cga"}),
-          flagOption("--no-species", "leave out the species panel"),
-      },
-      "Without --place, --lat and --lon are needed; beside --place they replace the place's "
-      "own.\n"};
+      "The forecast chart of a place and a day, written as a PNG picture, as data (JSON) or both.",
+      joined(
+          placeOptions(66, "hours local standard time lags UTC (6 if not given)"),
+          {
+              monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
+                  .mandatory(),
+              textOption("--png", "FILE", "the picture to write", 1, 4096),
+              textOption("--json", "FILE",
+                         "the chart's data to write as JSON (\"-\": standard output)", 1, 4096),
+              choiceOption("--adapter", "vga|ega|cga",
+                           "the graphics mode: 640x480, 640x350, 640x200", {"vga", "ega", "cga"}),
+              flagOption("--no-species", "leave out the species panel"),
+              yearOption(),
+          }),
+      kPlaceNotes};
   return kCommand;
 }
 
 int runChart(const OptionValues& values) {
   const Command& command = chartCommand();
-  const int year = state::appState().year;
+  const YearInput chosenYear = commandYear(values);
+  if (!chosenYear.year) return commandError(command.name, chosenYear.error);
+  const int year = *chosenYear.year;
   const DateInput date = commandDate(values, year);
   if (!date.date) return commandError(command.name, date.error);
   const PlaceInput place = commandPlace(values, kDefaultZone);
   if (!place.place) return commandError(command.name, place.error);
   selectPlaceAndDate(*place.place, year, *date.date);
 
+  if (!values.has("--png") && !values.has("--json"))
+    return commandError(command.name, "--png: missing (or --json, or both)");
+
   const std::string adapter = values.has("--adapter") ? values.at("--adapter").text : "vga";
-  const std::string& png = values.at("--png").text;
   // No terminal and no keys: the chart is drawn, never run.
   pc::Machine machine;
   pc::MachineScope scope(machine);
   try {
     const gfx::Framebuffer picture = chart::drawChartPicture(adapter, !values.has("--no-species"));
-    if (int error = 0; !display::writePng(picture, png, &error))
-      return outputError(command.name, png, error);
+    if (values.has("--png")) {
+      const std::string& png = values.at("--png").text;
+      if (int error = 0; !display::writePng(picture, png, &error))
+        return outputError(command.name, png, error);
+    }
+    if (values.has("--json")) {
+      const std::string text =
+          exporter::chartJson(reportPlace(*place.place), year, date.date->month0, date.date->day,
+                              adapter, chartFacts(chart::chartState()));
+      const std::string& path = values.at("--json").text;
+      if (path == "-") {
+        std::fputs(text.c_str(), stdout);
+      } else if (const int error = writeWholeFile(path, text); error != 0) {
+        return outputError(command.name, path, error);
+      }
+    }
     return 0;
   } catch (const chart::GraphicsFailure& failure) {
     std::fputs(failure.line.c_str(), stdout);

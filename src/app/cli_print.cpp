@@ -21,26 +21,29 @@
 namespace app {
 
 const Command& printCommand() {
+  static const std::string kNotes =
+      std::string(kPlaceNotes) + "--list-models needs no other option.\n";
   static const Command kCommand{
       "print",
       "The forecast chart of a place and a day, written to a file as a printer model receives "
       "it.",
-      {
-          textOption("--place", "NAME", "a place of the built-in table: NAME or \"NAME, AREA\"", 1,
-                     80)
-              .mandatory(),
-          monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
-              .mandatory(),
-          textOption("--model", "MODEL",
-                     "the printer model: its number (0..123) or a part of its name", 1, 80)
-              .mandatory(),
-          textOption("--output", "FILE", "the file that receives the printer stream", 1, 4096)
-              .mandatory(),
-          choiceOption("--adapter", "vga|ega|cga", "the graphics mode: 640x480, 640x350, 640x200",
-                       {"vga", "ega", "cga"}),
-          flagOption("--list-models", "list the printer models with their numbers").standalone(),
-      },
-      "--list-models needs no other option.\n"};
+      joined(
+          placeOptions(66, "hours local standard time lags UTC"),
+          {
+              monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
+                  .mandatory(),
+              textOption("--model", "MODEL",
+                         "the printer model: its number (0..123) or a part of its name", 1, 80)
+                  .mandatory(),
+              textOption("--output", "FILE", "the file that receives the printer stream", 1, 4096)
+                  .mandatory(),
+              choiceOption("--adapter", "vga|ega|cga",
+                           "the graphics mode: 640x480, 640x350, 640x200", {"vga", "ega", "cga"}),
+              yearOption(),
+              flagOption("--list-models", "list the printer models with their numbers")
+                  .standalone(),
+          }),
+      kNotes};
   return kCommand;
 }
 
@@ -84,7 +87,9 @@ int runPrint(const OptionValues& values) {
   const print::ModelChoice model = print::chooseModel(values.at("--model").text);
   if (!model.index)
     return commandError(command.name, modelError(values.at("--model").text, model.matches));
-  const int year = state::appState().year;
+  const YearInput chosenYear = commandYear(values);
+  if (!chosenYear.year) return commandError(command.name, chosenYear.error);
+  const int year = *chosenYear.year;
   const DateInput date = commandDate(values, year);
   if (!date.date) return commandError(command.name, date.error);
   const PlaceInput place = commandPlace(values);

@@ -3,6 +3,9 @@
 #include "places/place_lookup.h"
 #include "state/app_state.h"
 #include "state/calendar.h"
+#include "state/forecast_year.h"
+
+#include <cstdlib>
 
 namespace app {
 
@@ -14,6 +17,44 @@ int16_t narrow(int value) {
 }
 
 }  // namespace
+
+std::vector<OptionSpec> placeOptions(int maxLatitude, std::string_view zoneHelp) {
+  return {
+      textOption("--place", "NAME", "a place of the built-in table: NAME or \"NAME, AREA\"", 1, 80),
+      angleOption("--lat", "DDMM", "latitude, degrees*100+minutes, north positive (3952)",
+                  maxLatitude),
+      angleOption("--lon", "DDDMM", "longitude, degrees*100+minutes, west positive (9112)", 180),
+      numberOption("--zone", "HOURS", zoneHelp, -14, 12),
+      textOption("--name", "TEXT", "the place's name in the title and the reports", 0, 20),
+  };
+}
+
+OptionSpec yearOption() {
+  return numberOption("--year", "YYYY", "the year of the forecast, 1901..2099",
+                      state::kFirstForecastYear, state::kLastForecastYear);
+}
+
+std::vector<OptionSpec> joined(std::vector<OptionSpec> first, const std::vector<OptionSpec>& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+
+YearInput commandYear(const OptionValues& values) {
+  if (values.has("--year")) return {values.at("--year").number, {}};
+  return environmentYear();
+}
+
+YearInput environmentYear() {
+  if (const char* text = std::getenv("FINNOWCAST_YEAR")) {
+    const std::optional<int> year = state::parseForecastYear(text);
+    if (!year) {
+      return {std::nullopt, "FINNOWCAST_YEAR: " + std::string(state::forecastYearExpectation()) +
+                                " (got \"" + text + "\")"};
+    }
+    return {year, {}};
+  }
+  return {state::appState().year, {}};
+}
 
 PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZone) {
   places::Place place;

@@ -4,11 +4,41 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/options.h"
 #include "places/place_database.h"
 
 namespace app {
+
+/// The rows of the place options every command that takes a place has: --place, then any place
+/// of the world by --lat (up to maxLatitude degrees either side of the equator), --lon, --zone
+/// (-14..12 hours) and --name (up to 20 characters, as a special place's).
+std::vector<OptionSpec> placeOptions(int maxLatitude, std::string_view zoneHelp);
+/// "--year YYYY", 1901..2099.
+OptionSpec yearOption();
+/// The rows of the first table followed by those of the second.
+std::vector<OptionSpec> joined(std::vector<OptionSpec> first, const std::vector<OptionSpec>& then);
+/// The note the usage texts give under the place options.
+inline constexpr std::string_view kPlaceNotes =
+    "Without --place, --lat, --lon and --zone are needed; beside --place they replace the "
+    "place's own.\n"
+    "Daylight saving time and the clock follow the TZ environment variable: set it to the "
+    "place's zone (TZ=Europe/Berlin for --lat 5231 --lon -1324 --zone -1).\n"
+    "--year, else FINNOWCAST_YEAR, else the build's year chooses the year (1901..2099).\n";
+
+/// The year of a command line, or one line saying why there is none.
+struct YearInput {
+  std::optional<int> year;
+  std::string error;
+};
+
+/// FINNOWCAST_YEAR from the environment when set, else the program's year (the build's
+/// FORECAST_YEAR). A FINNOWCAST_YEAR that is not a year of 1901..2099 is an error.
+YearInput environmentYear();
+/// "--year" when given, else environmentYear().
+YearInput commandYear(const OptionValues& values);
 
 /// The place of a command line, or one line saying why there is none.
 struct PlaceInput {

@@ -9,9 +9,8 @@ namespace app {
 
 const std::vector<CommandEntry>& headlessCommands() {
   static const std::vector<CommandEntry> kCommands = {
-      {almanacCommand(), runAlmanac},
-      {chartCommand(), runChart},
-      {printCommand(), runPrint},
+      {almanacCommand(), runAlmanac}, {chartCommand(), runChart}, {printCommand(), runPrint},
+      {periodsCommand(), runPeriods}, {monthCommand(), runMonth},
   };
   return kCommands;
 }

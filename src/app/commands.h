@@ -35,5 +35,9 @@ const Command& chartCommand();
 int runChart(const OptionValues& values);
 const Command& printCommand();
 int runPrint(const OptionValues& values);
+const Command& periodsCommand();
+int runPeriods(const OptionValues& values);
+const Command& monthCommand();
+int runMonth(const OptionValues& values);
 
 }  // namespace app

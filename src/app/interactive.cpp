@@ -1,12 +1,15 @@
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/command_error.h"
+#include "app/command_inputs.h"
 #include "app/commands.h"
 #include "app/graphics_screen.h"
 #include "pc/machine.h"
 #include "shell/program.h"
+#include "state/app_state.h"
 #include "term/session.h"
 
 namespace app {
@@ -25,6 +28,10 @@ void applyVideoMode(pc::Machine& machine) {
 }  // namespace
 
 int runInteractive() {
+  // The year is settled before the terminal is touched, so a refused one leaves it as it was.
+  const YearInput year = environmentYear();
+  if (!year.year) return commandError({}, year.error);
+  state::appState().year = *year.year;
   shell::ProgramOutcome outcome;
   try {
     term::Session session(showingGraphicsScreen());

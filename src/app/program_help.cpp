@@ -9,7 +9,7 @@ namespace app {
 
 std::string programUsage() {
   std::string out =
-      "usage: finnowcast                      the interactive program (a terminal of 80x25)\n"
+      "usage: finnowcast                      the interactive program (a terminal of 80x24)\n"
       "       finnowcast COMMAND [OPTION...]  a command without a terminal\n"
       "       finnowcast COMMAND --help       the options of the command\n"
       "       finnowcast --version            the version and the forecast year\n"
@@ -34,6 +34,8 @@ std::string programUsage() {
          "monochrome\n"
          "  FINNOWCAST_LPT1..FINNOWCAST_LPT3, FINNOWCAST_COM1..FINNOWCAST_COM4=PATH\n"
          "                                        a device or file in place of that port\n"
+         "  FINNOWCAST_YEAR=YYYY                  the forecast year, 1901..2099 (unset: the "
+         "build's)\n"
          "  TZ                                    the chart's clock (unset: America/Chicago)\n"
          "  COLORTERM=truecolor|24bit             the exact colours\n"
          "See finnowcast(1) for the keys and the rest.\n";

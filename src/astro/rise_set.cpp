@@ -137,8 +137,9 @@ void riseSetForDay(BodyKind body, const ProgressHook& progress) {
   context.riseClock = 0.0;
   context.setClock = 24.0;
 
-  const double tNoon =
-      startOfDay(context.sampleDay - context.zoneHours / 24.0) + (12.0 + context.zoneHours) / 24.0;
+  // The sample instant lies at 14:24 UT of the day worked on, whatever the zone; its local
+  // noon is 12 h + zone after that day's 0 h UT.
+  const double tNoon = startOfDay(context.sampleDay) + (12.0 + context.zoneHours) / 24.0;
   const double lst0 = localSiderealTime(tNoon, context.eastLongitude);
 
   evaluateBody(tNoon);

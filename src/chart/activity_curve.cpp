@@ -48,7 +48,9 @@ float dayBaseLevel(const astro::DayEvents& day) {
 CurveScan::CurveScan(ActivityCurve& curve, const ChartDays& days, bool redrawOnly)
     : curve_(curve), days_(days), redrawOnly_(redrawOnly), baseLevel_(dayBaseLevel(days[0])) {}
 
-void CurveScan::addWindow(int centre, int before, int after, float value, int lowest, int highest) {
+void CurveScan::addPeak(PeakKind kind, int centre, int before, int after, float value, int lowest,
+                        int highest) {
+  peaks_.push_back({kind, centre});
   if (redrawOnly_) return;
   const int from = std::max(centre - before, lowest);
   const int to = std::min(centre + after, highest);
@@ -93,24 +95,25 @@ ColumnStep CurveScan::step(int x, int hour, int minute) {
 void CurveScan::closeMoonRun(const MoonRun& run) {
   const float rising = days_[static_cast<std::size_t>(run.firstDay)].moonProximity;
   const float setting = days_[static_cast<std::size_t>(run.closeDay)].moonProximity;
-  addWindow(run.first, 8, 7, moonrisePeak(rising), 1, 639);
-  addWindow(run.close, 8, 7, moonsetPeak(setting), 1, 639);
-  addWindow((run.first + run.close) / 2, 8, 7, overheadPeak(rising), 1, 639);
+  addPeak(PeakKind::Moonrise, run.first, 8, 7, moonrisePeak(rising), 1, 639);
+  addPeak(PeakKind::Moonset, run.close, 8, 7, moonsetPeak(setting), 1, 639);
+  addPeak(PeakKind::Overhead, (run.first + run.close) / 2, 8, 7, overheadPeak(rising), 1, 639);
   if (previousMoonClose_)
-    addWindow((run.first + *previousMoonClose_) / 2, 8, 7, underfootPeak(rising), 1, 639);
+    addPeak(PeakKind::Underfoot, (run.first + *previousMoonClose_) / 2, 8, 7, underfootPeak(rising),
+            1, 639);
   previousMoonClose_ = run.close;
   moonFirst_.reset();
 }
 
 void CurveScan::closeSunRun(const SunRun& run) {
   // A run open since column 1 began before the chart: its sunrise is not on it.
-  if (run.first > 1) addWindow(run.first, 5, 5, kSunrisePeak, 0, 639);
-  addWindow(run.close, 5, 5, kSunsetPeak, 0, 639);
+  if (run.first > 1) addPeak(PeakKind::Sunrise, run.first, 5, 5, kSunrisePeak, 0, 639);
+  addPeak(PeakKind::Sunset, run.close, 5, 5, kSunsetPeak, 0, 639);
   sunFirst_.reset();
 }
 
 void CurveScan::finish() {
-  if (sunFirst_) addWindow(*sunFirst_, 5, 5, kSunrisePeak, 0, 639);
+  if (sunFirst_) addPeak(PeakKind::Sunrise, *sunFirst_, 5, 5, kSunrisePeak, 0, 639);
   sunFirst_.reset();
 }
 

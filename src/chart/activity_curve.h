@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "astro/day_events.h"
 
@@ -56,6 +57,17 @@ struct ColumnStep {
   std::optional<SunRun> sunClosed;
 };
 
+// The events the model puts peaks at.
+enum class PeakKind { Moonrise, Moonset, Overhead, Underfoot, Sunrise, Sunset };
+
+/// One peak the scan added: its kind and the column its window is centred on. The column is
+/// exactly the centre the curve used, so whatever reports the model's events reads them here.
+struct PeakRecord {
+  PeakKind kind = PeakKind::Sunrise;
+  int column = 0;
+  bool operator==(const PeakRecord&) const = default;
+};
+
 // One left-to-right scan of the columns. In a redraw (redrawOnly) the runs are tracked for the
 // drawing but no sample changes.
 class CurveScan {
@@ -68,9 +80,13 @@ class CurveScan {
   void finish();
 
   int dayIndex() const { return dayIndex_; }
+  /// Every peak added so far, in the order the runs closed (also in a redraw, where the
+  /// samples stay as they are).
+  const std::vector<PeakRecord>& peaks() const { return peaks_; }
 
  private:
-  void addWindow(int centre, int before, int after, float value, int lowest, int highest);
+  void addPeak(PeakKind kind, int centre, int before, int after, float value, int lowest,
+               int highest);
   void closeMoonRun(const MoonRun& run);
   void closeSunRun(const SunRun& run);
 
@@ -83,6 +99,7 @@ class CurveScan {
   int moonFirstDay_ = 0;
   std::optional<int> previousMoonClose_;
   std::optional<int> sunFirst_;
+  std::vector<PeakRecord> peaks_;
 };
 
 // Five passes of the 1-2-4-2-1 filter over the curve divided by 15, then scaled to pixels of

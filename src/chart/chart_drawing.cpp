@@ -311,6 +311,12 @@ ChartDrawing drawChart(ChartState& state, const ChartRequest& request) {
                        layout);
   }
   scan.finish();
+  if (!state.redrawOnly) {
+    state.peaks = scan.peaks();
+    state.chartStart = base.chartStart;
+    state.curveHeight = layout.curveHeight;
+    state.seasonDay = seasonDay(lastColumn);
+  }
 
   drawLeftScale(layout, scale);
   if (state.speciesPanelHidden == 0)

@@ -17,8 +17,11 @@ struct ChartTimeBase {
 ChartTimeBase chartTimeBase(int year, int month, int day);
 
 /// The instant column x (1..638) shows: 6 minutes a column from chartStart.
+inline std::time_t columnInstant(std::time_t chartStart, int x) {
+  return chartStart + static_cast<std::time_t>(x - 1) * 360;
+}
 inline std::time_t columnInstant(const ChartTimeBase& base, int x) {
-  return base.chartStart + static_cast<std::time_t>(x - 1) * 360;
+  return columnInstant(base.chartStart, x);
 }
 
 }  // namespace chart

@@ -6,18 +6,28 @@
 #include <string>
 #include <string_view>
 
+#include "display/output_charset.h"
+#include "display/terminal_colors.h"
 #include "gfx/framebuffer.h"
 
 namespace display {
 
-enum class Protocol { Kitty, Sixel, Blocks };
+// Text: the chart in text cells, for terminals without an image protocol.
+enum class Protocol { Kitty, Sixel, Text };
 
+// What a picture may use of the terminal: its size, and what it can show.
 struct TerminalSize {
   int cols = 80;
   int rows = 25;
   // Pixel size of one cell when the terminal reports it (0 when unknown).
   int cellWidth = 0;
   int cellHeight = 0;
+  ColorDepth colors = ColorDepth::Ansi16;
+  // How characters are written when the locale is not UTF-8; null: UTF-8.
+  const OutputCharset* charset = nullptr;
+  // The largest image the terminal accepts, in pixels (its graphics limit).
+  int maxImageWidth = 1000;
+  int maxImageHeight = 1000;
 };
 
 class FrameView {
@@ -30,18 +40,20 @@ class FrameView {
                            std::string_view bottomText) = 0;
   // The bytes that remove the picture when graphics mode ends.
   virtual std::string hide() = 0;
+  // The terminal's contents are unknown (cleared, resized): the next show() draws everything.
+  virtual void invalidate() {}
   // Image pixels one terminal cell spans horizontally at the current scale (mouse motion).
   virtual double imagePixelsPerCell(const gfx::Framebuffer& fb, const TerminalSize& size) const = 0;
 };
 
 // Kitty and sixel show the screen as one image of the 4:3 shape a monitor gives every mode, as
-// large as fits above the bottom row (so the image never scrolls the terminal), assuming cells
-// of 8 x 16 pixels when the terminal does not report their size. Blocks fill the terminal and
-// write bottomText on its bottom row.
+// large as fits above the bottom row (so the image never scrolls the terminal) and within the
+// terminal's graphics limit, assuming cells of 8 x 16 pixels when the terminal does not report
+// their size. Text fills the whole terminal with the text-cell chart (text_cells.h).
 std::unique_ptr<FrameView> makeFrameView(Protocol protocol);
 
-// The FINNOWCAST_GRAPHICS override values "kitty", "sixel" and "blocks" (any case); nothing
-// for any other text.
+// The FINNOWCAST_GRAPHICS override values "kitty", "sixel" and "text" (or "blocks", its older
+// name), any case; nothing for any other text.
 std::optional<Protocol> protocolFromName(std::string_view name);
 
 }  // namespace display

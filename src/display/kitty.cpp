@@ -1,8 +1,6 @@
 #include "display/kitty.h"
 
-#include <zlib.h>
-
-#include "display/palette.h"
+#include "display/png_file.h"
 
 namespace display {
 
@@ -29,45 +27,32 @@ std::string base64Encode(const std::vector<unsigned char>& data) {
   return out;
 }
 
-std::string kittyImage(const gfx::Framebuffer& fb, int cols, int rows) {
-  std::vector<unsigned char> rgb;
-  rgb.reserve(fb.pixels.size() * 3);
-  for (uint8_t p : fb.pixels) {
-    const Rgb c = pixelColor(fb, p);
-    rgb.push_back(c.r);
-    rgb.push_back(c.g);
-    rgb.push_back(c.b);
-  }
-  // Level 6 sends a quarter of the bytes of level 1 for twice its few milliseconds; over a
-  // remote terminal the bytes cost more.
-  constexpr int kLevel = 6;
-  uLongf size = compressBound(static_cast<uLong>(rgb.size()));
-  std::vector<unsigned char> packed(size);
-  if (compress2(packed.data(), &size, rgb.data(), static_cast<uLong>(rgb.size()), kLevel) != Z_OK) {
-    return {};
-  }
-  packed.resize(size);
-  const std::string payload = base64Encode(packed);
+std::string kittyPicture(const gfx::Framebuffer& fb, int x, int y, int w, int h, int id, int cols,
+                         int rows, int z) {
+  const std::string payload = base64Encode(pngBytes(fb, x, y, w, h, kKittyPngLevel));
+  if (payload.empty()) return {};
   constexpr std::size_t kChunk = 4096;
   std::string out;
-  for (std::size_t at = 0; at < payload.size() || at == 0; at += kChunk) {
+  for (std::size_t at = 0; at < payload.size(); at += kChunk) {
     const bool more = at + kChunk < payload.size();
     out += "\x1b_G";
     if (at == 0) {
-      out += "a=T,f=24,o=z,s=" + std::to_string(fb.width) + ",v=" + std::to_string(fb.height) +
-             ",i=" + std::to_string(kKittyImageId) + ",p=1,c=" + std::to_string(cols) +
-             ",r=" + std::to_string(rows) + ",C=1,q=2,";
+      out += "a=T,f=100,i=" + std::to_string(id) + ",p=1,c=" + std::to_string(cols) +
+             ",r=" + std::to_string(rows) + ",z=" + std::to_string(z) + ",C=1,q=2,";
     }
     out += more ? "m=1;" : "m=0;";
     out += payload.substr(at, kChunk);
     out += "\x1b\\";
-    if (payload.empty()) break;
   }
   return out;
 }
 
-std::string kittyDelete() {
-  return "\x1b_Ga=d,d=I,i=" + std::to_string(kKittyImageId) + ",q=2\x1b\\";
+std::string kittyImage(const gfx::Framebuffer& fb, int cols, int rows) {
+  return kittyPicture(fb, 0, 0, fb.width, fb.height, kKittyImageId, cols, rows, 0);
+}
+
+std::string kittyDelete(int id) {
+  return "\x1b_Ga=d,d=I,i=" + std::to_string(id) + ",q=2\x1b\\";
 }
 
 }  // namespace display

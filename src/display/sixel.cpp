@@ -1,5 +1,6 @@
 #include "display/sixel.h"
 
+#include <algorithm>
 #include <array>
 
 #include "display/palette.h"
@@ -27,7 +28,20 @@ void appendRun(std::string& out, char c, int count) {
 }  // namespace
 
 std::string sixelImage(const gfx::Framebuffer& fb, int width, int height) {
-  const std::vector<uint8_t> pic = resample(fb, width, height);
+  return sixelPicture(resample(fb, width, height), width, 0, 0, width, height, fb);
+}
+
+std::string sixelPicture(const std::vector<uint8_t>& picture, int pictureWidth, int x0, int y0,
+                         int width, int height, const gfx::Framebuffer& fb) {
+  // The rectangle's pixels, row after row.
+  std::vector<uint8_t> pic(static_cast<std::size_t>(std::max(width, 0)) *
+                           static_cast<std::size_t>(std::max(height, 0)));
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      pic[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+          static_cast<std::size_t>(x)] =
+          picture[static_cast<std::size_t>(y0 + y) * static_cast<std::size_t>(pictureWidth) +
+                  static_cast<std::size_t>(x0 + x)];
   // P1 9: square pixels; P2 1: the picture paints every pixel itself (colour 0 included).
   std::string out = "\x1bP9;1;0q\"1;1;" + std::to_string(width) + ";" + std::to_string(height);
   const int colors = fb.colors == 2 ? 2 : 16;

@@ -132,6 +132,12 @@ void resetDrawingState() {
   l.text.vertical = kTopText;
 }
 
+// Texts whose middle the rectangle covers are gone from the screen.
+void forgetTextsUnder(Framebuffer& fb, int left, int top, int right, int bottom) {
+  std::erase_if(fb.texts,
+                [&](const DrawnText& t) { return t.coveredBy(left, top, right, bottom); });
+}
+
 void drawLinePixels(int x1, int y1, int x2, int y2) {
   Framebuffer* fb = screen();
   if (fb == nullptr) return;
@@ -276,6 +282,7 @@ void clearDevice() {
   Framebuffer* fb = screen();
   if (fb == nullptr) return;
   std::fill(fb->pixels.begin(), fb->pixels.end(), uint8_t{0});
+  fb->texts.clear();
   lib().cpX = lib().cpY = 0;
   ++fb->version;
 }
@@ -364,6 +371,8 @@ void bar(int left, int top, int right, int bottom) {
   if (fb == nullptr) return;
   const Library& l = lib();
   fillRect(*fb, left, top, right, bottom, l.fillPattern == kEmptyFill ? 0 : l.fillColor);
+  forgetTextsUnder(*fb, std::min(left, right), std::min(top, bottom), std::max(left, right),
+                   std::max(top, bottom));
   ++fb->version;
 }
 
@@ -407,7 +416,23 @@ void setTextJustify(int horizontal, int vertical) {
 void outTextXY(int x, int y, std::string_view text) {
   Framebuffer* fb = screen();
   if (fb == nullptr) return;
-  drawText(*fb, lib().text, x, y, text, lib().color);
+  const Library& l = lib();
+  drawText(*fb, l.text, x, y, text, l.color);
+  if (!text.empty()) {
+    const TextBox box = measureTextBox(l.text, x, y, text);
+    forgetTextsUnder(*fb, box.left, box.top, box.right, box.bottom);
+    DrawnText drawn;
+    drawn.text = std::string(text);
+    drawn.x = x, drawn.y = y;
+    drawn.font = l.text.font, drawn.size = l.text.size;
+    drawn.multX = l.text.multX, drawn.divX = l.text.divX;
+    drawn.multY = l.text.multY, drawn.divY = l.text.divY;
+    drawn.horizontal = l.text.horizontal, drawn.vertical = l.text.vertical;
+    drawn.color = deviceColor(*fb, l.color);
+    drawn.writeMode = l.writeMode == WriteMode::Xor ? kXorWrite : kCopyWrite;
+    drawn.left = box.left, drawn.top = box.top, drawn.right = box.right, drawn.bottom = box.bottom;
+    fb->texts.push_back(std::move(drawn));
+  }
   ++fb->version;
 }
 

@@ -172,6 +172,13 @@ int measureTextHeight(const TextStyle& style) {
   return blankRowsAbove(style) + static_cast<int>(scaled(kCapUnits, strokeScaleY(style))) + 1;
 }
 
+TextBox measureTextBox(const TextStyle& style, int x, int y, std::string_view text) {
+  const int width = measureTextWidth(style, text);
+  const int height = measureTextHeight(style);
+  justify(style, width, height, x, y);
+  return {x, y, x + std::max(width, 1) - 1, y + std::max(height, 1) - 1};
+}
+
 void drawText(Framebuffer& fb, const TextStyle& style, int x, int y, std::string_view text,
               int color) {
   justify(style, measureTextWidth(style, text), measureTextHeight(style), x, y);

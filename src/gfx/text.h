@@ -33,6 +33,13 @@ Scale strokeScaleY(const TextStyle& style);
 int measureTextWidth(const TextStyle& style, std::string_view text);
 int measureTextHeight(const TextStyle& style);
 
+// The pixels the text covers once justified about (x, y), inclusive: the width across, the
+// font's height down.
+struct TextBox {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+TextBox measureTextBox(const TextStyle& style, int x, int y, std::string_view text);
+
 // Draws the text justified about (x, y) in copy mode, clipped to the screen.
 void drawText(Framebuffer& fb, const TextStyle& style, int x, int y, std::string_view text,
               int color);

@@ -65,12 +65,20 @@ class TextMemory {
     return (shape_.start & 0x20) == 0 && onScreen(cursorRow_, cursorCol_);
   }
 
+  // The rows of the window on top (its shadow included), which a terminal that cannot show
+  // every row must keep in sight; -1 and -1 when no window is open.
+  void setFocusRows(int top, int bottom) { focusTop_ = top, focusBottom_ = bottom; }
+  int focusTop() const { return focusTop_; }
+  int focusBottom() const { return focusBottom_; }
+
  private:
   Cells cells_{};
   int cursorRow_ = 0;
   int cursorCol_ = 0;
   int videoMode_ = 3;
   CursorShape shape_{};
+  int focusTop_ = -1;
+  int focusBottom_ = -1;
 };
 
 }  // namespace pc

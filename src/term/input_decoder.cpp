@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "display/cp437.h"
 #include "pc/keyboard.h"
 #include "pc/mouse_driver.h"
-#include "term/cp437.h"
 
 namespace term {
 
@@ -285,7 +285,7 @@ void InputDecoder::byte(uint8_t b, long nowMs) {
       utf8Point_ = (utf8Point_ << 6) | (b & 0x3F);
       if (--utf8Left_ == 0) {
         state_ = State::Ground;
-        const int ch = unicodeToCp437(utf8Point_);
+        const int ch = display::unicodeToCp437(utf8Point_);
         if (ch >= 0x80) pushChar(ch);
       }
       return;
@@ -431,9 +431,10 @@ void InputDecoder::finishCsi(uint8_t final) {
     return;
   }
   if (privateMark_ == '?') {
-    if (final == 'c') {
+    if (final == 'c' || final == 'S') {
       InputEvent e;
-      e.kind = InputEvent::Kind::DeviceAttributes;
+      e.kind =
+          final == 'c' ? InputEvent::Kind::DeviceAttributes : InputEvent::Kind::GraphicsAttributes;
       e.params = params;
       events_.push_back(std::move(e));
     }

@@ -12,11 +12,12 @@ namespace term {
 
 struct InputEvent {
   enum class Kind {
-    Char,              // code: a code page 437 character (13 Enter, 27 Escape, 8 Backspace)
-    Extended,          // code: the scan code of an extended key
-    Mouse,             // an SGR (or X10) mouse report
-    DeviceAttributes,  // the reply to a device-attributes request; params as sent
-    KittyGraphics,     // a reply of the kitty graphics protocol; ok when it said "OK"
+    Char,                // code: a code page 437 character (13 Enter, 27 Escape, 8 Backspace)
+    Extended,            // code: the scan code of an extended key
+    Mouse,               // an SGR (or X10) mouse report
+    DeviceAttributes,    // the reply to a device-attributes request; params as sent
+    KittyGraphics,       // a reply of the kitty graphics protocol; ok when it said "OK"
+    GraphicsAttributes,  // an XTSMGRAPHICS reply (CSI ? item ; status ; values S); params
   };
   Kind kind = Kind::Char;
   int code = 0;

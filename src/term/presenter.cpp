@@ -1,37 +1,21 @@
 #include "term/presenter.h"
 
+#include <algorithm>
 #include <cstdio>
 
-#include "display/palette.h"
-#include "term/cp437.h"
+#include "display/cp437.h"
+#include "display/terminal_colors.h"
 
 namespace term {
 
 namespace {
 
-// PC colour order is blue-green-red from bit 0; ANSI is red-green-blue.
-int ansiColour(int pc) {
-  return ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2);
-}
-
 void appendNumber(std::string& out, int n) {
   out += std::to_string(n);
 }
 
-void appendColour(std::string& out, int pc, bool background, bool trueColor) {
-  if (trueColor) {
-    // The text screen's colours are the same VGA palette as the graphics screen's.
-    const display::Rgb c = display::kPalette[static_cast<std::size_t>(pc & 15)];
-    out += background ? "48;2;" : "38;2;";
-    appendNumber(out, c.r);
-    out += ';';
-    appendNumber(out, c.g);
-    out += ';';
-    appendNumber(out, c.b);
-    return;
-  }
-  const int base = background ? 40 : ((pc & 8) ? 90 : 30);
-  appendNumber(out, base + ansiColour(pc & 7));
+void appendColour(std::string& out, int pc, bool background, display::ColorDepth depth) {
+  display::appendColorParameters(out, pc, background, depth);
 }
 
 void moveTo(std::string& out, int row, int col) {
@@ -42,8 +26,8 @@ void moveTo(std::string& out, int row, int col) {
   out += 'H';
 }
 
-bool isSingleByte(uint8_t ch) {
-  return cp437ToUtf8(ch).size() == 1;
+std::string_view glyphOf(uint8_t ch, const display::OutputCharset* charset) {
+  return charset ? std::string_view(charset->cp437[ch]) : display::cp437ToUtf8(ch);
 }
 
 std::string cursorShapeSequence(const pc::CursorShape& shape) {
@@ -62,33 +46,59 @@ ScreenImage ScreenImage::of(const pc::TextMemory& text) {
   image.shape = text.cursorShape();
   image.cursorVisible = text.cursorVisible();
   image.videoMode = text.videoMode();
+  image.focusTop = text.focusTop();
+  image.focusBottom = text.focusBottom();
   return image;
 }
 
-std::string sgrForAttribute(uint8_t attr, bool trueColor, int videoMode) {
+int viewTop(const ScreenImage& image) {
+  constexpr int kLast = pc::kScreenRows - 1;
+  if (image.cursorVisible && image.cursorRow == kLast) return 1;
+  if (image.focusTop >= 1 && image.focusBottom >= kLast) return 1;
+  return 0;
+}
+
+ScreenImage viewOf(const ScreenImage& image, int top) {
+  ScreenImage view = image;
+  constexpr int kRows = pc::kScreenRows - 1;
+  for (int r = 0; r < pc::kScreenRows; ++r)
+    for (int c = 0; c < pc::kScreenCols; ++c)
+      view.cells[static_cast<std::size_t>(r * pc::kScreenCols + c)] =
+          r < kRows ? image.cells[static_cast<std::size_t>((r + top) * pc::kScreenCols + c)]
+                    : pc::Cell{' ', 0x07};
+  // ▼ or ▲, black on light grey, in the last column next to the hidden row.
+  const int markRow = top == 0 ? kRows - 1 : 0;
+  view.cells[static_cast<std::size_t>(markRow * pc::kScreenCols + pc::kScreenCols - 1)] =
+      pc::Cell{static_cast<uint8_t>(top == 0 ? 0x1F : 0x1E), 0x70};
+  view.cursorRow = image.cursorRow - top;
+  if (view.cursorRow < 0 || view.cursorRow >= kRows) view.cursorVisible = false;
+  return view;
+}
+
+std::string sgrForAttribute(uint8_t attr, display::ColorDepth colors, int videoMode) {
   std::string out = "\x1b[0;";
   const bool blink = (attr & 0x80) != 0;
   if (videoMode == 7) {
     // Monochrome adapter: only a few attribute patterns mean something.
     const int pattern = attr & 0x77;
     if (pattern == 0x00) {
-      appendColour(out, 0, false, trueColor);
+      appendColour(out, 0, false, colors);
       out += ';';
-      appendColour(out, 0, true, trueColor);
+      appendColour(out, 0, true, colors);
     } else if (pattern == 0x70) {
-      appendColour(out, 0, false, trueColor);
+      appendColour(out, 0, false, colors);
       out += ';';
-      appendColour(out, 7, true, trueColor);
+      appendColour(out, 7, true, colors);
     } else {
-      appendColour(out, (attr & 0x08) ? 15 : 7, false, trueColor);
+      appendColour(out, (attr & 0x08) ? 15 : 7, false, colors);
       out += ';';
-      appendColour(out, 0, true, trueColor);
+      appendColour(out, 0, true, colors);
       if ((attr & 0x07) == 0x01) out += ";4";
     }
   } else {
-    appendColour(out, attr & 0x0F, false, trueColor);
+    appendColour(out, attr & 0x0F, false, colors);
     out += ';';
-    appendColour(out, (attr >> 4) & 0x07, true, trueColor);
+    appendColour(out, (attr >> 4) & 0x07, true, colors);
   }
   if (blink) out += ";5";
   out += 'm';
@@ -97,7 +107,7 @@ std::string sgrForAttribute(uint8_t attr, bool trueColor, int videoMode) {
 
 std::string renderEnlargeRequest(const RenderOptions& options) {
   char text[160];
-  std::snprintf(text, sizeof text, "Please enlarge the terminal to 80x25 (it is %dx%d).",
+  std::snprintf(text, sizeof text, "Please enlarge the terminal to 80x24 (it is %dx%d).",
                 options.termCols, options.termRows);
   std::string line = text;
   if (options.termCols > 0 && static_cast<int>(line.size()) > options.termCols)
@@ -124,7 +134,8 @@ std::string renderFrame(const ScreenImage* previous, const ScreenImage& next,
     return !(cellAt(*previous, row, col) == cellAt(next, row, col));
   };
 
-  for (int row = 0; row < pc::kScreenRows; ++row) {
+  const int rows = std::min(pc::kScreenRows, std::max(options.termRows, 0));
+  for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < pc::kScreenCols; ++col) {
       const pc::Cell cell = cellAt(next, row, col);
       if (previous && !changed(row, col)) continue;
@@ -135,22 +146,24 @@ std::string renderFrame(const ScreenImage* previous, const ScreenImage& next,
           filled = true;
           for (int c = atCol; c < col; ++c) {
             const pc::Cell gap = cellAt(next, row, c);
-            if (!isSingleByte(gap.ch) || gap.attr != pen) filled = false;
+            if (glyphOf(gap.ch, options.charset).size() != 1 || gap.attr != pen) filled = false;
           }
           if (filled)
-            for (int c = atCol; c < col; ++c) out += cp437ToUtf8(cellAt(next, row, c).ch);
+            for (int c = atCol; c < col; ++c)
+              out += glyphOf(cellAt(next, row, c).ch, options.charset);
         }
         if (!filled) moveTo(out, row, col);
       }
       if (cell.attr != pen) {
-        out += sgrForAttribute(cell.attr, options.trueColor, next.videoMode);
+        out += sgrForAttribute(cell.attr, options.colors, next.videoMode);
         pen = cell.attr;
       }
-      out += cp437ToUtf8(cell.ch);
+      const std::string_view glyph = glyphOf(cell.ch, options.charset);
+      out += glyph;
       drewCells = true;
       // After a character the terminal may draw at another width, address the next cell.
       atRow = row;
-      atCol = isSingleByte(cell.ch) && col + 1 < pc::kScreenCols ? col + 1 : -1;
+      atCol = glyph.size() == 1 && col + 1 < pc::kScreenCols ? col + 1 : -1;
     }
   }
 
@@ -171,7 +184,7 @@ std::string renderFrame(const ScreenImage* previous, const ScreenImage& next,
 }
 
 std::string Presenter::update(const pc::TextMemory& text, const RenderOptions& options) {
-  if (options.termCols < pc::kScreenCols || options.termRows < pc::kScreenRows) {
+  if (options.termCols < pc::kScreenCols || options.termRows < pc::kScreenRows - 1) {
     if (requestShown_ && requestCols_ == options.termCols && requestRows_ == options.termRows)
       return {};
     shown_.reset();
@@ -182,6 +195,14 @@ std::string Presenter::update(const pc::TextMemory& text, const RenderOptions& o
   }
   requestShown_ = false;
   ScreenImage next = ScreenImage::of(text);
+  int top = -1;
+  if (options.termRows < pc::kScreenRows) {
+    top = viewTop(next);
+    next = viewOf(next, top);
+  }
+  // Another view moves every row: draw it all.
+  if (top != shownTop_) shown_.reset();
+  shownTop_ = top;
   if (shown_ && *shown_ == next) return {};
   std::string out = renderFrame(shown_ ? &*shown_ : nullptr, next, options);
   shown_ = std::move(next);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "display/output_charset.h"
+#include "display/terminal_colors.h"
 #include "pc/text_memory.h"
 
 namespace term {
@@ -17,15 +19,19 @@ struct ScreenImage {
   pc::CursorShape shape{};
   bool cursorVisible = true;
   int videoMode = 3;
+  int focusTop = -1, focusBottom = -1;  // the window on top (TextMemory::setFocusRows)
 
   static ScreenImage of(const pc::TextMemory& text);
   friend bool operator==(const ScreenImage&, const ScreenImage&) = default;
 };
 
 struct RenderOptions {
-  // COLORTERM=truecolor or 24bit: the exact VGA palette instead of the 16 ANSI colours.
-  bool trueColor = false;
-  // The terminal's size in cells; below 80x25 only a request to enlarge it is drawn.
+  // The exact VGA palette, its nearest 256-palette entries or the 16 ANSI colours.
+  display::ColorDepth colors = display::ColorDepth::Ansi16;
+  // How characters are written when the locale is not UTF-8; null: UTF-8.
+  const display::OutputCharset* charset = nullptr;
+  // The terminal's size in cells. At 24 rows the screen is shown through a 24-row view (see
+  // viewTop()); below 80x24 only a request to enlarge it is drawn.
   int termCols = pc::kScreenCols;
   int termRows = pc::kScreenRows;
 };
@@ -33,10 +39,19 @@ struct RenderOptions {
 // The SGR sequence for a PC attribute byte: foreground bits 0..3, background 4..6, blink 7.
 // Video mode 7 reads the attribute as a monochrome adapter does (underline, bright, reverse,
 // invisible).
-std::string sgrForAttribute(uint8_t attr, bool trueColor, int videoMode = 3);
+std::string sgrForAttribute(uint8_t attr, display::ColorDepth colors, int videoMode = 3);
+
+// The first screen row a 24-row terminal shows: 0, hiding the bottom row (on the main screen
+// only its frame line), unless the hardware cursor or the bottom of the window on top is on
+// the bottom row; then 1.
+int viewTop(const ScreenImage& image);
+// The 24 rows from `top` on, moved to the top, with the hidden edge marked by an arrow in the
+// last column of the row next to it; the cursor moves with the rows.
+ScreenImage viewOf(const ScreenImage& image, int top);
 
 // The bytes that turn a terminal showing `previous` into one showing `next`; with no previous
-// image (unknown contents) the whole screen is cleared and drawn. Nothing changed: empty.
+// image (unknown contents) the whole screen is cleared and drawn. Nothing changed: empty. Rows
+// beyond options.termRows are not drawn.
 std::string renderFrame(const ScreenImage* previous, const ScreenImage& next,
                         const RenderOptions& options);
 
@@ -56,6 +71,7 @@ class Presenter {
 
  private:
   std::optional<ScreenImage> shown_;
+  int shownTop_ = -1;  // the view's first row, -1 for the whole screen
   bool requestShown_ = false;
   int requestCols_ = 0, requestRows_ = 0;
 };

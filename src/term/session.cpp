@@ -5,17 +5,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "pc/machine.h"
+#include "term/terminfo.h"
 
 namespace term {
 
 namespace {
 
-bool envIs(const char* name, std::string_view value) {
-  const char* v = std::getenv(name);
-  return v && value == v;
+std::string unusableTerminalMessage() {
+  const char* name = std::getenv("TERM");
+  std::string shown = name && *name ? std::string("TERM=") + name : "TERM unset";
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) >= 127) c = '?';
+  return "finnowcast: this terminal (" + shown + ") cannot move the cursor";
 }
 
 }  // namespace
@@ -27,12 +32,21 @@ Session::Session(SessionOptions options) {
     if (ownedFd_ < 0) throw NoTerminal();
     inFd = outFd = ownedFd_;
   }
+  const terminfo::TerminalCapabilities caps = terminfo::readTerminalCapabilities(outFd);
+  if (!caps.addressesCursor) {
+    if (ownedFd_ >= 0) ::close(ownedFd_);
+    throw NoTerminal(unusableTerminalMessage());
+  }
   terminal_ = std::make_unique<Terminal>(inFd, outFd);
 
   HostOptions hostOptions;
   hostOptions.framebuffer = std::move(options.framebuffer);
   hostOptions.makeView = std::move(options.makeView);
-  hostOptions.trueColor = envIs("COLORTERM", "truecolor") || envIs("COLORTERM", "24bit");
+  hostOptions.colors = display::colorDepthFor(caps.colorCount, std::getenv("COLORTERM"));
+  const std::string codeset = display::localeCodeset();
+  const display::OutputCharset charset = display::OutputCharset::forLocale(
+      codeset, caps.lineDrawing, caps.enterLineDrawing, caps.exitLineDrawing);
+  if (!charset.utf8) hostOptions.charset = std::make_shared<display::OutputCharset>(charset);
   host_ = std::make_unique<TerminalHost>(*terminal_, std::move(hostOptions));
 
   terminal_->enter();

@@ -27,9 +27,12 @@ class Machine;
 
 namespace term {
 
+// The program cannot run here: no terminal, or one that cannot address the cursor. Nothing
+// has been written to the terminal; what() is the one-line message for the user.
 struct NoTerminal : std::runtime_error {
   NoTerminal()
       : std::runtime_error("finnowcast needs a terminal (none on stdin/stdout or /dev/tty)") {}
+  explicit NoTerminal(const std::string& message) : std::runtime_error(message) {}
 };
 
 struct SessionOptions {
@@ -42,8 +45,9 @@ struct SessionOptions {
 class Session {
  public:
   // Takes the terminal on stdin/stdout when both are one, else /dev/tty; throws NoTerminal
-  // when there is none. The graphics protocol comes from FINNOWCAST_GRAPHICS
-  // (kitty|sixel|blocks) or from asking the terminal.
+  // when there is none or when its terminfo entry cannot address the cursor (TERM=dumb). The
+  // colours follow terminfo and COLORTERM; the graphics protocol comes from
+  // FINNOWCAST_GRAPHICS (kitty|sixel|text) or from asking the terminal.
   explicit Session(SessionOptions options = {});
   ~Session();
   Session(const Session&) = delete;

@@ -1,6 +1,7 @@
 #include "term/terminal_host.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
@@ -13,16 +14,31 @@ namespace term {
 
 namespace {
 
+constexpr int kCtrlC = 3;
+// Raw mode turns off the terminal's own suspend key, so Ctrl+Z arrives as a byte.
+constexpr int kCtrlZ = 26;
 constexpr long kFrameIntervalMs = 50;  // at most about 20 graphics frames a second
 constexpr long kBeepIntervalMs = 250;
 constexpr long kDetectLimitMs = 1000;
 constexpr std::string_view kKittyQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
 constexpr std::string_view kDeviceAttributesRequest = "\x1b[c";
+// XTSMGRAPHICS: read (1) the sixel graphics geometry (2); the reply is CSI ? 2 ; 0 ; w ; h S.
+constexpr std::string_view kSixelGeometryQuery = "\x1b[?2;1;0S";
 
 }  // namespace
 
 TerminalHost::TerminalHost(Terminal& terminal, HostOptions options)
-    : terminal_(terminal), options_(std::move(options)), size_(terminal.size()) {}
+    : terminal_(terminal), options_(std::move(options)) {
+  measure();
+}
+
+void TerminalHost::measure() {
+  size_ = terminal_.size();
+  size_.colors = options_.colors;
+  size_.charset = options_.charset.get();
+  size_.maxImageWidth = maxImageWidth_;
+  size_.maxImageHeight = maxImageHeight_;
+}
 
 TerminalHost::~TerminalHost() = default;
 
@@ -62,24 +78,35 @@ void TerminalHost::handleSignals(pc::Machine& machine) {
     redrawAll();
   }
   if (flags.resize || flags.resume) {
-    size_ = terminal_.size();
+    measure();
     redrawAll();
   }
 }
 
 bool TerminalHost::deliver(pc::Machine& machine) {
   bool any = false;
+  // While only the request to enlarge the terminal is shown, keys and the mouse would act on a
+  // screen nobody sees; only Ctrl+C (the break request) still goes through.
+  const bool hidden =
+      !inGraphics_ && (size_.cols < pc::kScreenCols || size_.rows < pc::kScreenRows - 1);
   const auto handle = [&](const InputEvent& e) {
     switch (e.kind) {
       case InputEvent::Kind::Char:
+        if (e.code == kCtrlZ && terminal_.isTerminal()) {
+          suspend();
+          break;
+        }
+        if (hidden && e.code != kCtrlC) break;
         machine.keyboard.pushChar(static_cast<uint8_t>(e.code));
         any = true;
         break;
       case InputEvent::Kind::Extended:
+        if (hidden) break;
         machine.keyboard.pushExtended(static_cast<uint8_t>(e.code));
         any = true;
         break;
       case InputEvent::Kind::Mouse: {
+        if (hidden) break;
         // One cell is 8 pixels on the text screen, the picture's own scale in graphics.
         const double perCell = inGraphics_ ? pixelsPerCell_ : 8.0;
         int dx = 0, dy = 0;
@@ -96,6 +123,7 @@ bool TerminalHost::deliver(pc::Machine& machine) {
       }
       case InputEvent::Kind::DeviceAttributes:
       case InputEvent::Kind::KittyGraphics:
+      case InputEvent::Kind::GraphicsAttributes:
         break;  // late replies to the start-up queries
     }
   };
@@ -114,7 +142,7 @@ void TerminalHost::poll(pc::Machine& machine, int timeoutMs) {
   decoder_.expire(nowMs());
   bool delivered = deliver(machine);
   while (!delivered && !machine.quitRequested && nowMs() < deadline) {
-    present(machine);
+    present(machine, true);
     long wait = deadline - nowMs();
     const long expiry = decoder_.msUntilExpiry(nowMs());
     if (expiry >= 0) wait = std::min(wait, std::max(expiry, 1L));
@@ -129,14 +157,20 @@ void TerminalHost::poll(pc::Machine& machine, int timeoutMs) {
 void TerminalHost::delay(pc::Machine& machine, int ms) {
   const long deadline = nowMs() + std::max(ms, 0);
   handleSignals(machine);
-  present(machine);
+  present(machine, true);
   while (!machine.quitRequested && nowMs() < deadline) {
     readInput(static_cast<int>(std::min(deadline - nowMs(), 20L)));
     handleSignals(machine);
     decoder_.expire(nowMs());
     deliver(machine);
-    present(machine);
+    present(machine, true);
   }
+}
+
+void TerminalHost::suspend() {
+  // As the terminal's suspend key would: the whole job stops. The stop handler gives the
+  // terminal back first; on continuing, the resume flag brings raw mode and a full redraw.
+  ::kill(0, SIGTSTP);
 }
 
 void TerminalHost::beep() {
@@ -152,9 +186,13 @@ void TerminalHost::redrawAll() {
 }
 
 void TerminalHost::present(pc::Machine& machine) {
+  present(machine, false);
+}
+
+void TerminalHost::present(pc::Machine& machine, bool idle) {
   const gfx::Framebuffer* fb = options_.framebuffer ? options_.framebuffer() : nullptr;
   if (fb && options_.makeView) {
-    presentGraphics(machine, *fb);
+    presentGraphics(machine, *fb, idle);
     return;
   }
   if (inGraphics_) {
@@ -164,12 +202,16 @@ void TerminalHost::present(pc::Machine& machine) {
     presenter_.invalidate();
     mouseCol_ = mouseRow_ = -1;
   }
-  const RenderOptions render{options_.trueColor, size_.cols, size_.rows};
+  RenderOptions render;
+  render.colors = options_.colors;
+  render.charset = options_.charset.get();
+  render.termCols = size_.cols;
+  render.termRows = size_.rows;
   const std::string bytes = presenter_.update(machine.text, render);
   if (!bytes.empty()) terminal_.write(bytes);
 }
 
-void TerminalHost::presentGraphics(pc::Machine& machine, const gfx::Framebuffer& fb) {
+void TerminalHost::presentGraphics(pc::Machine& machine, const gfx::Framebuffer& fb, bool idle) {
   if (!view_) view_ = options_.makeView(options_.protocol);
   if (!inGraphics_) {
     inGraphics_ = true;
@@ -179,10 +221,15 @@ void TerminalHost::presentGraphics(pc::Machine& machine, const gfx::Framebuffer&
   if (!graphicsStale_ && &fb == shownFrame_ && fb.version == shownVersion_ &&
       machine.graphicsCaption == shownCaption_)
     return;
+  // While the program draws, frames go out at most every kFrameIntervalMs; once it waits for
+  // input the last one goes out at once, so a finished drawing is never held back.
   const long now = nowMs();
-  if (now - lastFrameMs_ < kFrameIntervalMs) return;
+  if (!idle && now - lastFrameMs_ < kFrameIntervalMs) return;
   std::string bytes;
-  if (graphicsStale_) bytes = "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
+  if (graphicsStale_) {
+    bytes = "\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
+    view_->invalidate();
+  }
   bytes += view_->show(fb, size_, machine.graphicsCaption);
   terminal_.write(bytes);
   shownFrame_ = &fb;
@@ -197,6 +244,7 @@ void TerminalHost::presentGraphics(pc::Machine& machine, const gfx::Framebuffer&
 display::Protocol TerminalHost::detectGraphics(bool askKitty) {
   std::string query;
   if (askKitty) query += kKittyQuery;
+  query += kSixelGeometryQuery;
   query += kDeviceAttributesRequest;
   terminal_.write(query);
   const long deadline = nowMs() + kDetectLimitMs;
@@ -208,6 +256,14 @@ display::Protocol TerminalHost::detectGraphics(bool askKitty) {
       InputEvent e = decoder_.takeEvent();
       if (e.kind == InputEvent::Kind::KittyGraphics) {
         kitty = kitty || e.ok;
+      } else if (e.kind == InputEvent::Kind::GraphicsAttributes) {
+        // Item 2 (sixel geometry), status 0 (success), width, height.
+        if (e.params.size() >= 4 && e.params[0] == 2 && e.params[1] == 0 && e.params[2] > 0 &&
+            e.params[3] > 0) {
+          maxImageWidth_ = e.params[2];
+          maxImageHeight_ = e.params[3];
+          measure();
+        }
       } else if (e.kind == InputEvent::Kind::DeviceAttributes) {
         attributes = e.params;
         answered = true;
@@ -222,7 +278,7 @@ display::Protocol TerminalHost::detectGraphics(bool askKitty) {
   if (attributes.size() > 1 &&
       std::find(attributes.begin() + 1, attributes.end(), 4) != attributes.end())
     return display::Protocol::Sixel;
-  return display::Protocol::Blocks;
+  return display::Protocol::Text;
 }
 
 }  // namespace term

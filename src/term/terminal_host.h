@@ -23,9 +23,11 @@ struct HostOptions {
   std::function<const gfx::Framebuffer*()> framebuffer;
   // Makes the viewer for the detected protocol; needed when framebuffer is given.
   std::function<std::unique_ptr<display::FrameView>(display::Protocol)> makeView;
-  display::Protocol protocol = display::Protocol::Blocks;
-  // The exact VGA colours (COLORTERM=truecolor or 24bit).
-  bool trueColor = false;
+  display::Protocol protocol = display::Protocol::Text;
+  // What the terminal's colours can show (terminfo and COLORTERM).
+  display::ColorDepth colors = display::ColorDepth::Ansi16;
+  // How characters are written when the locale is not UTF-8; null: UTF-8.
+  std::shared_ptr<const display::OutputCharset> charset;
 };
 
 class TerminalHost : public pc::Host {
@@ -42,10 +44,14 @@ class TerminalHost : public pc::Host {
   // The terminal's contents are unknown: the next present() draws everything.
   void redrawAll();
 
-  // Asks the terminal which graphics protocol it understands (kitty query unless under tmux,
-  // then a device-attributes request whose reply ends the wait; about a second at most when
-  // nothing answers). Keys typed meanwhile are kept for the first poll.
+  // Asks the terminal which graphics protocol it understands and how large a sixel image it
+  // takes (kitty query unless under tmux, the XTSMGRAPHICS geometry query, then a
+  // device-attributes request whose reply ends the wait; about a second at most when nothing
+  // answers). Keys typed meanwhile are kept for the first poll. Without a geometry answer the
+  // limit stays 1000x1000, xterm's default.
   display::Protocol detectGraphics(bool askKitty);
+  // The terminal as the pictures see it: size, colours, graphics limit.
+  const display::TerminalSize& terminalSize() const { return size_; }
   void setProtocol(display::Protocol protocol) { options_.protocol = protocol; }
   display::Protocol protocol() const { return options_.protocol; }
 
@@ -55,9 +61,15 @@ class TerminalHost : public pc::Host {
   // Reads what is waiting (up to waitMs for something to arrive); false when nothing came.
   bool readInput(int waitMs);
   void handleSignals(pc::Machine& machine);
+  // Ctrl+Z: stops the program's job, the terminal restored meanwhile.
+  void suspend();
   // Hands decoded keys and mouse reports to the machine; true when there was any.
   bool deliver(pc::Machine& machine);
-  void presentGraphics(pc::Machine& machine, const gfx::Framebuffer& fb);
+  // idle: the program waits for input, so the frame goes out now, not at the next frame time.
+  void present(pc::Machine& machine, bool idle);
+  void presentGraphics(pc::Machine& machine, const gfx::Framebuffer& fb, bool idle);
+  // The terminal's size read again, with what detection and the options know.
+  void measure();
 
   Terminal& terminal_;
   HostOptions options_;
@@ -68,6 +80,7 @@ class TerminalHost : public pc::Host {
   bool inputEnded_ = false;       // ... and the machine has not been told yet
   std::deque<InputEvent> early_;  // typed while the start-up queries were answered
   display::TerminalSize size_;
+  int maxImageWidth_ = 1000, maxImageHeight_ = 1000;
 
   std::unique_ptr<display::FrameView> view_;
   bool inGraphics_ = false;

@@ -102,6 +102,19 @@ void caption(int w, std::string_view text, int alignment, bool onTop) {
   gotoRowCol(30, 0);  // parked off the screen, so it is not seen
 }
 
+// Tells the text screen which rows the window on top covers, shadow included.
+void announceTop() {
+  const WindowStack& s = stack();
+  pc::TextMemory& text = pc::machine().text;
+  if (s.current == -1) {
+    text.setFocusRows(-1, -1);
+    return;
+  }
+  const TextWindow& t = s.windows[static_cast<std::size_t>(s.current)];
+  const bool shadow = s.shadows[static_cast<std::size_t>(s.current)].shown;
+  text.setFocusRows(t.top, t.bottom + (shadow ? 1 : 0));
+}
+
 }  // namespace
 
 int openWindow(int top, int left, int bottom, int right, FrameStyle style) {
@@ -147,6 +160,7 @@ int openWindow(int top, int left, int bottom, int right, FrameStyle style) {
                               static_cast<uint8_t>(opened.textAttr & 0xFF));
   if (opened.border) drawBox(top, left, bottom, right, style);
   windowGoto(w, 0, 0);
+  announceTop();
   return w;
 }
 
@@ -163,6 +177,7 @@ int openShadowWindow(int top, int left, int bottom, int right, FrameStyle style)
   const Rect& b = sh.bottomStrip;
   saveRect(b.top, b.left, b.bottom, b.right, sh.bottomCells);
   shade(b);
+  announceTop();
   return w;
 }
 
@@ -192,6 +207,7 @@ int closeWindow(int w) {
     placeHardwareCursor(win(s.current));
   else
     gotoRowCol(0, 0);
+  announceTop();
   return 0;
 }
 
@@ -231,6 +247,7 @@ int activateWindow(int w) {
   t.above = -1;
   s.current = w;
   placeHardwareCursor(t);
+  announceTop();
   return 1;
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 app::AlmanacQuery newYearsDay() {
-  return app::AlmanacQuery{3952, 9112, 6, 1994, 0, 1};
+  return app::AlmanacQuery{"Adams", 3952, 9112, 6, 1994, 0, 1};
 }
 
 // A fixed set of records (not computed) shows the layout, the dates across the new year
@@ -37,20 +37,26 @@ TEST(AlmanacReport, TableAndJson) {
       "      0.786  sun never rises\n";
   EXPECT_EQ(table, expected);
 
+  // The program's JSON schema: its head, then the four days with their notes.
   const std::string json = app::formatAlmanacJson(newYearsDay(), days, flags);
-  EXPECT_EQ(json.rfind("{\"latitude\": 3952, \"longitude\": 9112, \"zone\": 6, \"date\": "
-                       "\"1994-01-01\", \"days\": [\n",
+  EXPECT_EQ(json.rfind("{\n  \"version\": 1,\n  \"kind\": \"almanac\",\n  \"place\": {\n"
+                       "    \"name\": \"Adams\",\n    \"latitude\": 3952,\n"
+                       "    \"longitude\": 9112,\n    \"zone\": 6\n  },\n"
+                       "  \"date\": \"1994-01-01\",\n  \"days\": [\n",
                        0),
-            0u);
-  EXPECT_NE(json.find("{\"dayIndex\": 0, \"date\": \"1993-12-31\", \"sunrise\": 7.4412, "
-                      "\"sunriseClock\": \"7:26\", "),
+            0u)
+      << json;
+  EXPECT_NE(json.find("      \"dayIndex\": 0,\n      \"date\": \"1993-12-31\",\n"
+                      "      \"sunrise\": 7.4412,\n      \"sunriseClock\": \"7:26\",\n"),
             std::string::npos);
-  EXPECT_NE(json.find("\"moonrise\": 23.9950, \"moonriseClock\": \"0:00\""), std::string::npos);
-  EXPECT_NE(json.find("\"moonIllumination\": 85.25, \"moonProximity\": 0.845, "
-                      "\"notConverged\": [\"moonset\"], \"noCrossing\": []}"),
+  EXPECT_NE(json.find("\"moonrise\": 23.9950,\n      \"moonriseClock\": \"0:00\""),
             std::string::npos);
-  EXPECT_NE(json.find("\"notConverged\": [], \"noCrossing\": []}"), std::string::npos);
-  EXPECT_TRUE(json.ends_with("\"notConverged\": [], \"noCrossing\": [\"sun never rises\"]}\n]}\n"))
+  EXPECT_NE(json.find("\"moonIllumination\": 85.25,\n      \"moonProximity\": 0.845,\n"
+                      "      \"notConverged\": [\"moonset\"],\n      \"noCrossing\": []\n"),
+            std::string::npos);
+  EXPECT_TRUE(
+      json.ends_with("\"notConverged\": [],\n      \"noCrossing\": [\"sun never rises\"]\n"
+                     "    }\n  ]\n}\n"))
       << json;
 }
 

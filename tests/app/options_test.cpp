@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -129,6 +130,11 @@ TEST(OptionParser, EveryCommandSharesTheDateSyntax) {
     const std::string text = app::usage(entry.command);
     for (const app::OptionSpec& row : entry.command.options)
       EXPECT_NE(text.find("  " + std::string(row.name)), std::string::npos) << row.name;
+    // A month at a glance takes --month instead.
+    const auto& rows = entry.command.options;
+    if (std::none_of(rows.begin(), rows.end(),
+                     [](const app::OptionSpec& row) { return row.name == "--date"; }))
+      continue;
     EXPECT_NE(text.find("one or two digits"), std::string::npos) << entry.command.name;
     for (const char* date : {"6-21", "06-21", "6-1", "12-31"}) {
       const app::ParseResult r = app::parse(entry.command, {"--date", date});

@@ -91,6 +91,20 @@ TEST(RiseSetForDay, SunAndMoonAtTheReferencePlace) {
   }
 }
 
+// Far east of Greenwich the day worked on is still the sample's own: one hour more of zone puts
+// the same moonrise one hour later on the clock, not the next day's (some 50 minutes later
+// still). Sydney, 33 deg 52 min S 151 deg 12 min E, 21 June 1994.
+TEST(RiseSetForDay, ZonesFarEastWorkOnTheSameDay) {
+  std::vector<double> rises;
+  for (double zone : {-9.0, -10.0, -11.0, -12.0, -14.0}) {
+    useDay(-3352, -15112, zone, 6, 21);
+    astro::riseSetForDay(astro::BodyKind::Moon);
+    ASSERT_FALSE(astro::almanacContext().flags.has(EventFlag::RiseNotFound)) << zone;
+    rises.push_back(astro::almanacContext().riseClock + zone);  // in UT hours
+  }
+  for (std::size_t i = 1; i < rises.size(); ++i) EXPECT_NEAR(rises[i], rises[0], 0.05) << i;
+}
+
 // Around a set within minutes of midnight the estimates jump across the +-12 hour wrap and
 // the search gives up after five evaluations.
 TEST(RiseSetForDay, MoonsetNearMidnightAlternatesAndFails) {

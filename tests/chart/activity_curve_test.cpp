@@ -167,6 +167,29 @@ TEST(ActivityCurve, ColumnStepsReportRunsForTheDrawing) {
   EXPECT_EQ(scan.dayIndex(), 3);
 }
 
+TEST(ActivityCurve, PeaksAreRecordedAtTheCentresOfTheirWindowsInBothScans) {
+  using K = chart::PeakKind;
+  // The centres of the first fixture's windows, in the order the runs close.
+  const std::vector<chart::PeakRecord> want = {
+      {K::Sunset, 22},    {K::Moonrise, 42},   {K::Moonset, 181},  {K::Overhead, 111},
+      {K::Sunrise, 141},  {K::Sunset, 262},    {K::Moonrise, 292}, {K::Moonset, 431},
+      {K::Overhead, 361}, {K::Underfoot, 236}, {K::Sunrise, 381},  {K::Sunset, 502},
+      {K::Moonrise, 542}, {K::Moonset, 638},   {K::Overhead, 590}, {K::Underfoot, 486},
+      {K::Sunrise, 621},
+  };
+  const ChartDays days = fixtures()[0].days;
+  for (bool redrawOnly : {false, true}) {
+    ActivityCurve curve{};
+    chart::CurveScan scan(curve, days, redrawOnly);
+    for (int x = 1; x <= 638; ++x) {
+      const int minutes = 16 * 60 + (x - 1) * 6;
+      scan.step(x, minutes % 1440 / 60, minutes % 60);
+    }
+    scan.finish();
+    EXPECT_EQ(scan.peaks(), want) << "redrawOnly " << redrawOnly;
+  }
+}
+
 TEST(ActivityCurve, BaseLevelCombinesPhaseAndDaylight) {
   struct Case {
     float illumination;

@@ -156,6 +156,36 @@ TEST(ChartDrawing, StatusLinesLeaveTheDayCaptionsWhole) {
   }
 }
 
+// The year of the request is the one in the title and in the day captions: the rows above the
+// frame hold exactly the title text, and 15 January 2027 is captioned a Friday.
+TEST(ChartDrawing, TitleAndCaptionsFollowTheYear) {
+  ChartBench b("vga");
+  chart::ChartRequest r = b.request(0, 15, januarySky());
+  r.year = 2027;
+  chart::drawChart(*b.state, r);
+  gfx::Framebuffer alone = b.screen();
+  std::fill(alone.pixels.begin(), alone.pixels.end(), 0);
+  gfx::TextStyle title;
+  title.font = gfx::kBitmapFont;
+  title.horizontal = gfx::kCenterText;
+  title.vertical = gfx::kTopText;
+  gfx::drawText(alone, title, gfx::maxX() / 2, 0, "Chart of Adams Predictions { 2027 }", kWhite);
+  gfx::TextStyle caption;
+  caption.font = gfx::kSansSerifFont;
+  caption.horizontal = gfx::kLeftText;
+  caption.vertical = gfx::kTopText;
+  gfx::drawText(alone, caption, 81 + 35, b.layout().statusBottom, "am Fri Jan 15 pm", kYellow);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x <= gfx::maxX(); ++x)
+      ASSERT_EQ(b.pixel(x, y), alone.get(x, y)) << x << "," << y;
+  // Below its top row, which it shares with the status band.
+  for (int y = b.layout().statusBottom + 1; y < alone.height; ++y)
+    for (int x = 0; x < alone.width; ++x)
+      if (alone.get(x, y) != 0) {
+        ASSERT_EQ(b.pixel(x, y), kYellow) << x << "," << y;
+      }
+}
+
 TEST(ChartDrawing, BarsCoverTheColumnsTheEventsGive) {
   struct Case {
     const char* adapter;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../support/watching_host.h"
@@ -58,6 +60,24 @@ TEST_F(DateDialogTest, FirstWeekdaysOf1994) {
     dates::computeFirstWeekday();
     EXPECT_EQ(app().firstWeekday, expected[month]) << "month " << month;
   }
+}
+
+// A calendar is a calendar in every zone: far east of UTC+6, where a clock-based anchor of the
+// 1st fell on the 2nd, March 2027 still starts on a Monday and February 2028 on a Tuesday.
+TEST_F(DateDialogTest, FirstWeekdaysAreTheSameInEveryZone) {
+  const std::string saved = std::getenv("TZ") ? std::getenv("TZ") : "";
+  for (const char* zone : {"Pacific/Kiritimati", "Asia/Tokyo", "Pacific/Pago_Pago", "UTC"}) {
+    setenv("TZ", zone, 1);
+    tzset();
+    for (const auto& [year, month, weekday] : {std::tuple{2027, 2, 1}, std::tuple{2028, 1, 2}}) {
+      app().year = year;
+      app().month = static_cast<int16_t>(month);
+      dates::computeFirstWeekday();
+      EXPECT_EQ(app().firstWeekday, weekday) << zone << " " << year << "-" << month + 1;
+    }
+  }
+  setenv("TZ", saved.c_str(), 1);
+  tzset();
 }
 
 TEST_F(DateDialogTest, OpensOnTheCurrentMonthWithTheDayMarkedAndAcceptsItWithEnter) {

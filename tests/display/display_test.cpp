@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <zlib.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,16 +10,18 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <tuple>
 
 #include "../support/png_reader.h"
 #include "../support/scratch_dir.h"
-#include "display/blocks.h"
 #include "display/frame_view.h"
 #include "display/kitty.h"
 #include "display/palette.h"
 #include "display/png_file.h"
 #include "display/resample.h"
 #include "display/sixel.h"
+#include "display/strips.h"
+#include "display/terminal_colors.h"
 #include "gfx/graphics.h"
 
 namespace {
@@ -107,7 +108,7 @@ std::vector<unsigned char> base64Decode(const std::string& text) {
 TEST(ProtocolName, OverrideValues) {
   EXPECT_EQ(display::protocolFromName("kitty"), display::Protocol::Kitty);
   EXPECT_EQ(display::protocolFromName("SIXEL"), display::Protocol::Sixel);
-  EXPECT_EQ(display::protocolFromName("blocks"), display::Protocol::Blocks);
+  EXPECT_EQ(display::protocolFromName("blocks"), display::Protocol::Text);
   EXPECT_EQ(display::protocolFromName(""), std::nullopt);
   EXPECT_EQ(display::protocolFromName("iterm"), std::nullopt);
 }
@@ -151,10 +152,19 @@ TEST(Sixel, ViewScalesToTheTerminalAndKeepsTheBottomRowFree) {
   std::string out = view->show(fb, {80, 31, 8, 16}, "ignored");
   EXPECT_NE(out.find("\"1;1;640;480#"), std::string::npos);
   EXPECT_DOUBLE_EQ(view->imagePixelsPerCell(fb, {80, 31, 8, 16}), 8.0);
-  // A wide terminal: the height decides; 4:3 of 45 rows of 20 pixels.
+  // A wide terminal: the height decides, 4:3 of 45 rows of 20 pixels, but not beyond the
+  // terminal's graphics limit (1000x1000 unless it says otherwise).
   out = view->show(fb, {200, 46, 10, 20}, "");
-  EXPECT_NE(out.find("\"1;1;1200;900#"), std::string::npos);
+  EXPECT_NE(out.find("\"1;1;1000;750#"), std::string::npos);
   EXPECT_EQ(out.find("ignored"), std::string::npos);
+  display::TerminalSize large{200, 46, 10, 20};
+  large.maxImageWidth = large.maxImageHeight = 2048;
+  out = view->show(fb, large, "");
+  EXPECT_NE(out.find("\"1;1;1200;900#"), std::string::npos);
+  EXPECT_DOUBLE_EQ(view->imagePixelsPerCell(fb, large), 640.0 * 10 / 1200);
+  display::TerminalSize narrow = large;
+  narrow.maxImageWidth = 800, narrow.maxImageHeight = 480;
+  EXPECT_NE(view->show(fb, narrow, "").find("\"1;1;640;480#"), std::string::npos);
 }
 
 struct KittyCommand {
@@ -184,6 +194,30 @@ std::vector<KittyCommand> parseKitty(const std::string& bytes) {
   return commands;
 }
 
+// The PNG a kitty command sequence carries, decoded to RGB.
+testing_support::PngImage kittyPng(const std::vector<KittyCommand>& commands) {
+  std::string payload;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    EXPECT_EQ(commands[i].keys.at("m"), i + 1 < commands.size() ? "1" : "0");
+    EXPECT_LE(commands[i].payload.size(), 4096u);
+    payload += commands[i].payload;
+  }
+  const std::vector<unsigned char> png = base64Decode(payload);
+  testing_support::PngImage out;
+  EXPECT_GT(png.size(), 26u);
+  if (png.size() <= 26) return out;
+  EXPECT_EQ(png[25], 3) << "colour type 3: a palette PNG";
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  EXPECT_TRUE(png_image_begin_read_from_memory(&image, png.data(), png.size()));
+  image.format = PNG_FORMAT_RGB;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.pixels.resize(PNG_IMAGE_SIZE(image));
+  EXPECT_TRUE(png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr));
+  return out;
+}
+
 TEST(Kitty, PayloadDecodesToTheScreenColours) {
   for (const char* adapter : {"vga", "cga"}) {
     SCOPED_TRACE(adapter);
@@ -195,28 +229,17 @@ TEST(Kitty, PayloadDecodesToTheScreenColours) {
     ASSERT_GE(commands.size(), 1u);
     const auto& first = commands.front().keys;
     EXPECT_EQ(first.at("a"), "T");
-    EXPECT_EQ(first.at("f"), "24");
-    EXPECT_EQ(first.at("o"), "z");
-    EXPECT_EQ(first.at("s"), "640");
-    EXPECT_EQ(first.at("v"), std::to_string(fb.height));
+    EXPECT_EQ(first.at("f"), "100");
+    EXPECT_EQ(first.at("i"), "1");
     EXPECT_EQ(first.at("c"), "80");
     EXPECT_EQ(first.at("r"), "30");
     EXPECT_EQ(first.at("C"), "1");
-    std::string payload;
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-      EXPECT_EQ(commands[i].keys.at("m"), i + 1 < commands.size() ? "1" : "0");
-      EXPECT_LE(commands[i].payload.size(), 4096u);
-      payload += commands[i].payload;
-    }
-    const std::vector<unsigned char> packed = base64Decode(payload);
-    std::vector<unsigned char> rgb(fb.pixels.size() * 3);
-    uLongf size = static_cast<uLongf>(rgb.size());
-    ASSERT_EQ(uncompress(rgb.data(), &size, packed.data(), static_cast<uLong>(packed.size())),
-              Z_OK);
-    ASSERT_EQ(size, rgb.size());
+    const testing_support::PngImage image = kittyPng(commands);
+    ASSERT_EQ(image.width, fb.width);
+    ASSERT_EQ(image.height, fb.height);
     for (int y = 0; y < fb.height; ++y) {
       for (int x = 0; x < fb.width; ++x) {
-        ASSERT_EQ(nearestIndex(&rgb[static_cast<std::size_t>((y * fb.width + x) * 3)]),
+        ASSERT_EQ(nearestIndex(&image.pixels[static_cast<std::size_t>((y * fb.width + x) * 3)]),
                   shownIndex(fb, x, y))
             << x << "," << y;
       }
@@ -226,86 +249,108 @@ TEST(Kitty, PayloadDecodesToTheScreenColours) {
   }
 }
 
-// A terminal model just large enough to read the block picture back: cursor moves, SGR
-// colours, blanks and the upper half block.
-struct Cell {
-  int top = -1, bottom = -1;
-  std::string text;
-};
-
-std::vector<std::vector<Cell>> readBlocks(const std::string& bytes, int cols, int rows) {
-  std::map<int, int> fromAnsi;
-  for (int c = 0; c < 16; ++c) fromAnsi[display::ansiForeground(c)] = c;
-  std::vector<std::vector<Cell>> grid(static_cast<std::size_t>(rows),
-                                      std::vector<Cell>(static_cast<std::size_t>(cols)));
-  int row = 0, col = 0, fg = 7, bg = 0;
-  for (std::size_t i = 0; i < bytes.size();) {
-    if (bytes[i] == '\x1b' && bytes[i + 1] == '[') {
-      std::size_t end = i + 2;
-      while (!std::isalpha(static_cast<unsigned char>(bytes[end]))) ++end;
-      const std::string params = bytes.substr(i + 2, end - i - 2);
-      std::vector<int> numbers;
-      std::size_t at = 0;
-      while (at <= params.size()) {
-        std::size_t semi = params.find(';', at);
-        if (semi == std::string::npos) semi = params.size();
-        numbers.push_back(semi > at ? std::stoi(params.substr(at, semi - at)) : 0);
-        at = semi + 1;
-      }
-      if (bytes[end] == 'H') row = numbers[0] - 1, col = numbers[1] - 1;
-      if (bytes[end] == 'm') {
-        for (int n : numbers) {
-          if (n == 0) fg = 7, bg = 0;
-          if (fromAnsi.count(n)) fg = fromAnsi[n];
-          if (fromAnsi.count(n - 10)) bg = fromAnsi[n - 10];
-        }
-      }
-      i = end + 1;
-      continue;
-    }
-    Cell& cell = grid.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col));
-    if (bytes.compare(i, 3, "\u2580") == 0) {
-      cell.top = fg, cell.bottom = bg;
-      i += 3;
-    } else {
-      cell.top = cell.bottom = bg;
-      cell.text = bytes[i];
-      if (bytes.compare(i, 3, "\u2502") == 0) cell.text = "\u2502", i += 2;
-      ++i;
-    }
-    ++col;
-  }
-  return grid;
+TEST(Strips, ChangedCellsGroupIntoRunsOfColumns) {
+  // 8 x 6 pixels in cells of 2 x 2: 4 x 3 cells.
+  const std::vector<uint8_t> before(48, 0);
+  const auto with = [&](std::initializer_list<std::pair<int, int>> changed) {
+    std::vector<uint8_t> after = before;
+    for (auto [x, y] : changed) after[static_cast<std::size_t>(y * 8 + x)] = 9;
+    return display::changedStrips(before, after, 8, 6, 2, 2);
+  };
+  using R = display::CellRect;
+  EXPECT_TRUE(with({}).empty());
+  EXPECT_EQ(with({{3, 5}}), (std::vector<R>{{1, 2, 1, 1}}));
+  // A vertical line and a far text: two strips, each only as tall as its changes.
+  EXPECT_EQ(with({{0, 0}, {0, 1}, {0, 2}, {7, 4}}), (std::vector<R>{{0, 0, 1, 2}, {3, 2, 1, 1}}));
+  // Neighbouring columns join, with the rows of both.
+  EXPECT_EQ(with({{2, 0}, {5, 5}}), (std::vector<R>{{1, 0, 2, 3}}));
+  const display::PixelRect p = display::pixelsOf({1, 1, 2, 5}, 8, 6, 2, 2);
+  EXPECT_EQ(std::tie(p.x0, p.y0, p.x1, p.y1), std::make_tuple(2, 2, 6, 6)) << "clipped";
 }
 
-TEST(Blocks, EachCellShowsTwoPixelRowsAndTheBottomRowCarriesText) {
-  gfx::Framebuffer fb;
-  fb.width = 4;
-  fb.height = 4;
-  fb.pixels = {1, 2, 3,  4,   //
-               5, 6, 7,  8,   //
-               9, 9, 0,  15,  //
-               9, 9, 14, 15};
-  auto view = display::makeFrameView(display::Protocol::Blocks);
-  const std::string out = view->show(fb, {4, 3, 0, 0}, "7:\x1b\xB3");
-  const auto grid = readBlocks(out, 4, 3);
-  for (int y = 0; y < 2; ++y) {
-    for (int x = 0; x < 4; ++x) {
-      EXPECT_EQ(grid[y][x].top, fb.get(x, 2 * y)) << x << "," << y;
-      EXPECT_EQ(grid[y][x].bottom, fb.get(x, 2 * y + 1)) << x << "," << y;
+TEST(ImageViews, ACursorStepSendsStripsOfTheChangedCellsOnly) {
+  for (const display::Protocol protocol : {display::Protocol::Sixel, display::Protocol::Kitty}) {
+    SCOPED_TRACE(protocol == display::Protocol::Sixel ? "sixel" : "kitty");
+    gfx::Framebuffer fb = sampleScreen("vga");
+    auto view = display::makeFrameView(protocol);
+    const display::TerminalSize size{80, 31, 8, 16};  // the image at 640 x 480
+    view->show(fb, size, "");
+    // A cursor step: one column of pixels in cell column 37, and the read-out in the corner.
+    for (int y = 80; y < 440; ++y) fb.pixels[static_cast<std::size_t>(y * 640 + 300)] ^= 15;
+    for (int x = 590; x < 620; ++x) fb.pixels[static_cast<std::size_t>(20 * 640 + x)] = 15;
+    const std::string step = view->show(fb, size, "");
+    EXPECT_LE(step.size(), 3000u);
+    const std::size_t second = step.find("\x1b[2;74H");
+    ASSERT_EQ(step.rfind("\x1b[6;38H", 0), 0u) << "the cursor's strip from its first cell";
+    ASSERT_NE(second, std::string::npos) << "the read-out's strip";
+    if (protocol == display::Protocol::Kitty) {
+      const auto strip = parseKitty(step.substr(0, second));
+      ASSERT_FALSE(strip.empty());
+      EXPECT_EQ(strip.front().keys.at("i"), "2");
+      EXPECT_EQ(strip.front().keys.at("c"), "1");
+      EXPECT_EQ(strip.front().keys.at("r"), "23");
+      const testing_support::PngImage image = kittyPng(strip);
+      ASSERT_EQ(image.width, 8);
+      ASSERT_EQ(image.height, 23 * 16);
+      for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+          ASSERT_EQ(nearestIndex(&image.pixels[static_cast<std::size_t>((y * 8 + x) * 3)]),
+                    shownIndex(fb, 296 + x, 80 + y))
+              << x << "," << y;
+    }
+    // Nothing changed: nothing sent. Unknown contents: the whole picture again.
+    EXPECT_EQ(view->show(fb, size, ""), "");
+    view->invalidate();
+    const std::string whole = view->show(fb, size, "");
+    EXPECT_NE(whole.find(protocol == display::Protocol::Sixel ? "\x1b[H\x1bP" : "\x1b[H\x1b_Ga=T"),
+              std::string::npos);
+    if (protocol == display::Protocol::Kitty) {
+      view->show(fb, size, "");
+      fb.pixels[0] ^= 1;
+      view->show(fb, size, "");
+      EXPECT_NE(view->hide().find("a=d,d=I,i=2"), std::string::npos) << "strips are deleted";
     }
   }
-  EXPECT_EQ(grid[2][0].text, "7");
-  EXPECT_EQ(grid[2][1].text, ":");
-  EXPECT_EQ(grid[2][2].text, " ") << "control bytes never reach the terminal";
-  EXPECT_EQ(grid[2][3].text, "\u2502");
-  EXPECT_EQ(out.find('\x1b' + std::string("\x1b")), std::string::npos);
-  EXPECT_DOUBLE_EQ(view->imagePixelsPerCell(fb, {4, 3, 0, 0}), 1.0);
 }
 
-TEST(Blocks, PcColoursMapToAnsiWithRedAndBlueSwapped) {
+TEST(Colors, PcColoursMapToAnsiWithRedAndBlueSwapped) {
   const int expected[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
   for (int c = 0; c < 16; ++c) EXPECT_EQ(display::ansiForeground(c), expected[c]) << c;
+}
+
+TEST(Colors, EachDepthSelectsItsOwnForm) {
+  // Brown is the colour the 16 ANSI colours get wrong (as yellow); the cube has it.
+  const struct {
+    display::ColorDepth depth;
+    int pc;
+    bool background;
+    const char* parameters;
+  } cases[] = {
+      {display::ColorDepth::Ansi16, 6, false, "33"},
+      {display::ColorDepth::Ansi16, 6, true, "43"},
+      {display::ColorDepth::Ansi16, 14, true, "103"},
+      {display::ColorDepth::Palette256, 6, false, "38;5;130"},
+      {display::ColorDepth::Palette256, 6, true, "48;5;130"},
+      {display::ColorDepth::Palette256, 0, true, "48;5;16"},
+      {display::ColorDepth::Palette256, 15, false, "38;5;231"},
+      {display::ColorDepth::Palette256, 7, false,
+       "38;5;248"},  // the grey ramp is nearer than the cube
+      {display::ColorDepth::Palette256, 8, false, "38;5;240"},
+      {display::ColorDepth::Palette256, 1, false, "38;5;19"},
+      {display::ColorDepth::TrueColor, 6, false, "38;2;170;85;0"},
+      {display::ColorDepth::TrueColor, 9, true, "48;2;85;85;255"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    display::appendColorParameters(out, c.pc, c.background, c.depth);
+    EXPECT_EQ(out, c.parameters) << c.pc;
+  }
+  EXPECT_EQ(display::colorDepthFor(256, nullptr), display::ColorDepth::Palette256);
+  EXPECT_EQ(display::colorDepthFor(8, nullptr), display::ColorDepth::Ansi16);
+  EXPECT_EQ(display::colorDepthFor(-1, nullptr), display::ColorDepth::Ansi16);
+  EXPECT_EQ(display::colorDepthFor(8, "truecolor"), display::ColorDepth::TrueColor);
+  EXPECT_EQ(display::colorDepthFor(256, "24bit"), display::ColorDepth::TrueColor);
+  EXPECT_EQ(display::colorDepthFor(256, "yes"), display::ColorDepth::Palette256);
 }
 
 TEST(Resample, ThinLinesSurviveReductionAndScaleOneIsTheScreen) {

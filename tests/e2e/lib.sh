@@ -12,7 +12,8 @@
 #   e2e_start_program TZ=UTC "$1"    # extra variables first; "EXIT <status>" shows at its end
 #
 # Every run gets its own tmux server (killed at the end, whatever happens), its own temporary
-# current directory, a clean environment with TZ=America/Chicago and FINNOWCAST_GRAPHICS=blocks.
+# current directory, a clean environment with TZ=America/Chicago and FINNOWCAST_GRAPHICS=text.
+# The pane is 80x25 unless E2E_COLS and E2E_ROWS say otherwise.
 
 set -u
 
@@ -21,6 +22,8 @@ E2E_SOCKET="$E2E_SOCKET_BASE"
 E2E_DIR="$(mktemp -d "${TMPDIR:-/tmp}/finnowcast-e2e.XXXXXX")"
 E2E_PROMPT='e2e-ready$ '
 E2E_TIMEOUT="${E2E_TIMEOUT:-10}"
+E2E_COLS="${E2E_COLS:-80}"
+E2E_ROWS="${E2E_ROWS:-25}"
 
 e2e_tmux() { tmux -L "$E2E_SOCKET" -f "$E2E_DIR/.tmux.conf" "$@"; }
 
@@ -48,15 +51,15 @@ e2e_fail() {
 # The directory the program runs in (its profile and date files land here).
 E2E_RUN_DIR="$E2E_DIR/run"
 
-# e2e_new_pane NAME=VALUE... COMMAND...: an 80x25 pane running COMMAND in the run directory,
+# e2e_new_pane NAME=VALUE... COMMAND...: a pane (80x25) running COMMAND in the run directory,
 # with only the harness's environment and the given variables.
 e2e_new_pane() {
   command -v tmux >/dev/null || { echo "tmux is not installed" >&2; exit 1; }
   mkdir -p "$E2E_RUN_DIR"
   printf 'set -g status off\nset -g default-terminal tmux-256color\n' >"$E2E_DIR/.tmux.conf"
-  e2e_tmux new-session -d -x 80 -y 25 -c "$E2E_RUN_DIR" \
+  e2e_tmux new-session -d -x "$E2E_COLS" -y "$E2E_ROWS" -c "$E2E_RUN_DIR" \
     env -i HOME="$E2E_DIR" PATH="$PATH" TERM=tmux-256color LANG=C.UTF-8 \
-    TZ=America/Chicago FINNOWCAST_GRAPHICS=blocks "$@" || e2e_fail "tmux did not start"
+    TZ=America/Chicago FINNOWCAST_GRAPHICS=text "$@" || e2e_fail "tmux did not start"
 }
 
 e2e_start_shell() {

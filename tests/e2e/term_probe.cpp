@@ -22,7 +22,7 @@ void put(pc::TextMemory& t, int row, int col, const std::string& s, uint8_t attr
 }
 
 // A few lines and a frame, shown until a key is pressed.
-void showPicture(pc::Machine& machine) {
+void showPicture() {
   gfx::registerDriver(gfx::Driver::EgaVga);
   gfx::startGraphics();
   if (gfx::graphResult() != gfx::kOk) return;
@@ -31,9 +31,10 @@ void showPicture(pc::Machine& machine) {
   gfx::setColor(12);
   gfx::line(0, 0, gfx::maxX(), gfx::maxY());
   gfx::line(0, gfx::maxY(), gfx::maxX(), 0);
-  machine.graphicsCaption = "probe picture, any key";
+  gfx::setColor(15);
+  gfx::setTextJustify(gfx::kCenterText, gfx::kTopText);
+  gfx::outTextXY(gfx::maxX() / 2, 100, "probe picture, any key");
   if (pc::readChar() == 0) pc::readChar();
-  machine.graphicsCaption.clear();
   gfx::closeGraphics();
 }
 
@@ -69,7 +70,7 @@ int main() {
       if (keys.size() > 70) keys = "keys:" + keys.substr(keys.size() - 40);
       if (c == 27) break;
       if (c == '!') std::abort();
-      if (c == 'g') showPicture(machine);
+      if (c == 'g') showPicture();
     }
   } catch (const pc::QuitRequest&) {
     status = 3;

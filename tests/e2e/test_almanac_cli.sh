@@ -17,10 +17,12 @@ if [ "$status" -ne 0 ] || [ "$(printf '%s\n' "$out" | tail -n 4)" != "$expected"
 fi
 
 json=$(TZ=America/Chicago "$prog" almanac --lat 3952 --lon 9112 --zone 6 --date 03-03 --json)
-case "$json" in
-  *'"dayIndex": 1, "date": "1994-03-03", "sunrise": '*'"moonrise": 0.0000, '*'"notConverged": ["moonrise"]'*) ;;
-  *) cli_fail "March 3 JSON:"; printf '%s\n' "$json" ;;
-esac
+got=$(printf '%s' "$json" | python3 -c 'import json, sys
+d = json.load(sys.stdin)
+day = d["days"][1]
+print(d["version"], d["kind"], day["date"], day["moonrise"], day["notConverged"])') ||
+  cli_fail "March 3 JSON does not parse"
+[ "$got" = "1 almanac 1994-03-03 0.0 ['moonrise']" ] || { cli_fail "March 3 JSON: $got"; printf '%s\n' "$json"; }
 
 for args in "--lat 3960 --date 06-21" "--lon 9112 --lat 3952 --zone 6 --date 02-30" \
             "--lat 3952 --lon 9112 --date 06-21" "--bogus"; do

@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
 # The chart from the main menu, as a user meets it in a terminal without an image protocol
-# (block picture): open it, move the cursor with the arrows and Ctrl+arrows and read the time
-# on the bottom row, press T twice, leave with Escape; open it again and break off with Ctrl+C.
-# Both ways the main menu comes back exactly as it was.
+# (the text-cell chart): open it, move the cursor with the arrows and Ctrl+arrows and read the
+# time in the top right corner, press T twice, leave with Escape; open it again and break off
+# with Ctrl+C. Both ways the main menu comes back exactly as it was.
 source "$(dirname "$0")/lib.sh"
 
+# The cursor read-out: the time written at the right end of row 2, or nothing.
+readout_is() {
+  local row
+  row="$(e2e_row 2)"
+  if [[ "${row: -12}" =~ ([0-9]+:[0-9][0-9]) ]]; then
+    [ "${BASH_REMATCH[1]}" = "$1" ]
+  else
+    [ -z "$1" ]
+  fi
+}
+wait_readout() { e2e_wait_until "$E2E_TIMEOUT" "the read-out \"$1\"" readout_is "$1"; }
 e2e_screen_differs() { ! e2e_screen_is "$1"; }
 
 e2e_start_program TZ=UTC "$1"
@@ -16,15 +27,15 @@ menu="$(e2e_screen)"
 # column 626 shows 6:30 two days later and column 637 7:36, whatever the day. Keys typed while
 # the chart is drawn wait for it.
 e2e_keys c
-e2e_wait_row 25 "" || e2e_fail "no chart"
+{ e2e_wait_for "White Bass" && wait_readout ""; } || e2e_fail "no chart"
 e2e_keys Left
-e2e_wait_row 25 "7:36" || e2e_fail "Left from the last column"
+wait_readout "7:36" || e2e_fail "Left from the last column"
 e2e_keys Left C-Left
-e2e_wait_row 25 "6:30" || e2e_fail "Ctrl+Left"
+wait_readout "6:30" || e2e_fail "Ctrl+Left"
 e2e_keys C-Right Right
-e2e_wait_row 25 "7:36" || e2e_fail "Ctrl+Right"
+wait_readout "7:36" || e2e_fail "Ctrl+Right"
 e2e_keys Right Right
-e2e_wait_row 25 "" || e2e_fail "Right to the last column" # 638 has no read-out; Right stops there
+wait_readout "" || e2e_fail "Right to the last column" # 638 has no read-out; Right stops there
 # T takes the species panel away and draws the chart anew; t brings back the same picture.
 e2e_wait_still || e2e_fail "the chart does not settle"
 chart="$(e2e_screen)"
@@ -35,13 +46,13 @@ e2e_wait_still || e2e_fail "the chart does not settle after T"
 e2e_keys t
 e2e_wait_screen "$chart" || e2e_fail "t did not bring the chart back as it was"
 e2e_keys Left
-e2e_wait_row 25 "7:36" || e2e_fail "Left after T twice"
+wait_readout "7:36" || e2e_fail "Left after T twice"
 e2e_keys Escape
 e2e_wait_screen "$menu" || e2e_fail "the menu after Escape differs"
 
 # Ctrl+C as soon as the chart has begun.
 e2e_keys c
-e2e_wait_row 25 "" || e2e_fail "no chart the second time"
+e2e_wait_for "Chart of" || e2e_fail "no chart the second time"
 e2e_keys C-c
 e2e_wait_screen "$menu" || e2e_fail "the menu after Ctrl+C differs"
 

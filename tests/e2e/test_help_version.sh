@@ -27,17 +27,23 @@ expect_output "finnowcast [0-9]*.[0-9]*.[0-9]* (forecast year 1994)" "$prog" --v
 commands=$("$prog" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p')
 [ "$(wc -w <<<"$commands")" -ge 3 ] || cli_fail "finnowcast --help lists the commands: $commands"
 for command in $commands; do
+  # The option that chooses the day: a month at a glance takes its month instead.
+  if [ "$command" = month ]; then
+    when=(--month 6) bad=(--month 13) name=--month
+  else
+    when=(--date 06-21) bad=(--date 13-01) name=--date
+  fi
   for help in --help -h; do
     expect_output "usage: finnowcast $command *" "$prog" "$command" "$help"
     # Help wins over any other option, given or missing.
-    expect_output "usage: finnowcast $command *" "$prog" "$command" --date 06-21 "$help"
+    expect_output "usage: finnowcast $command *" "$prog" "$command" "${when[@]}" "$help"
   done
   cli_expect_error "finnowcast $command: unknown option \"--bogus\"*; try 'finnowcast $command --help'" \
     "$prog" "$command" --bogus
-  cli_expect_error "finnowcast $command: --date: *; try 'finnowcast $command --help'" \
-    "$prog" "$command" --date 13-01
-  cli_expect_error "finnowcast $command: --date: missing value; try 'finnowcast $command --help'" \
-    "$prog" "$command" --date
+  cli_expect_error "finnowcast $command: $name: *; try 'finnowcast $command --help'" \
+    "$prog" "$command" "${bad[@]}"
+  cli_expect_error "finnowcast $command: $name: missing value; try 'finnowcast $command --help'" \
+    "$prog" "$command" "$name"
 done
 
 cli_expect_error "finnowcast: unknown command \"bogus\"*; try 'finnowcast --help'" "$prog" bogus

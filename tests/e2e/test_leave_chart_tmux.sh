@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_start_program "$1"
 e2e_wait_for "C. Graphically display the predictions" || e2e_fail "no main menu"
 e2e_keys c
-e2e_wait_row 25 "" || e2e_fail "no chart"
+e2e_wait_for "White Bass" || e2e_fail "no chart"
 e2e_wait_still || e2e_fail "the chart does not settle"
 
 # The gap lets the terminal's lone Escape count as Escape rather than as Alt+h.

@@ -15,8 +15,8 @@ e2e_wait_for "term probe ►◄" || e2e_fail "probe did not start"
 e2e_wait_for "╔══╗" || e2e_fail "box characters not drawn"
 [ "$(e2e_flag alternate_on)" = 1 ] || e2e_fail "not on the alternate screen"
 [ "$(e2e_flag mouse_sgr_flag)" = 1 ] || e2e_fail "SGR mouse reporting not on"
-e2e_screen_colours | grep -qF $'\e[93m\e[44m' || e2e_screen_colours | grep -qF $'\e[93;44m' ||
-  e2e_fail "yellow on blue missing"
+# tmux-256color has 256 colours: the PC's yellow and blue are the palette's 227 and 19.
+e2e_screen_colours | grep -qF $'\e[38;5;227m\e[48;5;19m' || e2e_fail "yellow on blue missing"
 e2e_keys Up Down Left Right Home End
 e2e_wait_for "keys: x72 x80 x75 x77 x71 x79" || e2e_fail "cursor keys"
 e2e_keys PPage NPage IC DC C-Left C-Right
@@ -30,7 +30,7 @@ e2e_wait_for "97 8 13" || e2e_fail "characters"
 e2e_keys -l $'\e[<35;10;5M\e[<35;12;5M\e[<0;12;5M'
 e2e_wait_for "mouse: 1@" || e2e_fail "mouse motion"
 e2e_wait_for " 4@" || e2e_fail "mouse press"
-# The graphics screen (as blocks) while the probe shows one; the text screen comes back as it was.
+# The graphics screen (as text cells) while the probe shows one; the text screen comes back as it was.
 e2e_wait_still || e2e_fail "the probe's screen does not settle"
 e2e_screen >"$E2E_DIR/text.before"
 e2e_keys g
@@ -44,9 +44,9 @@ e2e_screen >"$E2E_DIR/text.after"
 diff <(grep -v '^keys:' "$E2E_DIR/text.before") <(grep -v '^keys:' "$E2E_DIR/text.after") >&2 ||
   e2e_fail "the text screen differs after graphics"
 
-# A terminal smaller than 80x25 is asked to grow; at full size the screen comes back whole.
+# A terminal smaller than 80x24 is asked to grow; at full size the screen comes back whole.
 e2e_tmux resize-window -t 0 -x 70 -y 20
-e2e_wait_for "Please enlarge the terminal to 80x25 (it is 70x20)." || e2e_fail "no enlarge request"
+e2e_wait_for "Please enlarge the terminal to 80x24 (it is 70x20)." || e2e_fail "no enlarge request"
 e2e_tmux resize-window -t 0 -x 80 -y 25
 e2e_wait_for "term probe ►◄" || e2e_fail "no redraw at full size"
 e2e_wait_gone "Please enlarge" || e2e_fail "the request stayed"

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "gfx_fixture.h"
 
@@ -190,3 +192,50 @@ TEST_F(Text, ChartTextsFitTheirLayouts) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> keptTexts() {
+  std::vector<std::string> out;
+  for (const gfx::DrawnText& t : gfx::activeFramebuffer()->texts) out.push_back(t.text);
+  return out;
+}
+
+}  // namespace
+
+TEST_F(Text, DrawnTextsAreKeptWithWhereAndHowTheyWereDrawn) {
+  gfx::setColor(14);
+  gfx::setWriteMode(gfx::kXorWrite);
+  gfx::setTextJustify(gfx::kCenterText, gfx::kTopText);
+  gfx::outTextXY(320, 100, "Rise");
+  gfx::outTextXY(320, 300, "");  // nothing drawn, nothing kept
+  const auto& texts = gfx::activeFramebuffer()->texts;
+  ASSERT_EQ(texts.size(), 1u);
+  const gfx::DrawnText& t = texts[0];
+  EXPECT_EQ(t.text, "Rise");
+  EXPECT_EQ(std::tie(t.x, t.y, t.font, t.size, t.horizontal, t.vertical, t.color, t.writeMode),
+            std::make_tuple(320, 100, gfx::kBitmapFont, 1, gfx::kCenterText, gfx::kTopText, 14,
+                            gfx::kXorWrite));
+  EXPECT_EQ(std::tie(t.left, t.top, t.right, t.bottom), std::make_tuple(304, 100, 335, 107));
+}
+
+TEST_F(Text, ErasuresAndLaterTextsRemoveKeptTextsButLinesDoNot) {
+  gfx::setTextJustify(gfx::kLeftText, gfx::kTopText);
+  gfx::outTextXY(10, 10, "status");    // box 10..57 x 10..17
+  gfx::outTextXY(10, 40, "readout");   // box 10..65 x 40..47
+  gfx::outTextXY(10, 70, "species");   // box 10..65 x 70..77
+  gfx::outTextXY(200, 10, "caption");  // box 200..255 x 10..17
+  gfx::setLineThickness(gfx::kThickWidth);
+  gfx::line(30, 0, 30, 100);  // a cursor line through three of them
+  gfx::setFillStyle(gfx::kEmptyFill, 0);
+  gfx::bar(0, 0, 100, 14);     // over the middle of "status"
+  gfx::bar(190, 17, 300, 30);  // only the bottom row of "caption"
+  EXPECT_EQ(keptTexts(), (std::vector<std::string>{"readout", "species", "caption"}));
+  gfx::outTextXY(14, 42, "7:36");  // over "readout"
+  EXPECT_EQ(keptTexts(), (std::vector<std::string>{"species", "caption", "7:36"}));
+  gfx::clearDevice();
+  EXPECT_TRUE(keptTexts().empty());
+  gfx::outTextXY(10, 10, "again");
+  gfx::startGraphics();
+  EXPECT_TRUE(keptTexts().empty()) << "a new screen has no texts";
+}

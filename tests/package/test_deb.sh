@@ -27,7 +27,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Maintainer)" == *?" <"*@*">" ]] || cli_fail "Maintainer: $(field Maintainer)"
 [ -n "$(field Section)" ] || cli_fail "no Section"
 [[ "$(field Description)" == *$'\n '* ]] || cli_fail "no long description: $(field Description)"
-for lib in libc6 libstdc++6 libpng16-16 zlib1g; do
+for lib in libc6 libstdc++6 libpng16-16 libtinfo6; do
   [[ ", $(field Depends)" == *", $lib ("* ]] || cli_fail "Depends lacks $lib: $(field Depends)"
 done
 

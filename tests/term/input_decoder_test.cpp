@@ -11,7 +11,8 @@ using term::InputDecoder;
 using term::InputEvent;
 
 // Keys as text: "c65" a character, "x72" an extended key, "m4@2,3" a mouse report
-// (condition, cell), "da62,4" a device-attributes reply, "kitty:ok".
+// (condition, cell), "da62,4" a device-attributes reply, "gfx2,0,9,9" a graphics-attributes
+// reply, "kitty:ok".
 std::string describe(const InputEvent& e) {
   switch (e.kind) {
     case InputEvent::Kind::Char:
@@ -21,8 +22,9 @@ std::string describe(const InputEvent& e) {
     case InputEvent::Kind::Mouse:
       return "m" + std::to_string(e.condition) + "b" + std::to_string(e.buttons) + "@" +
              std::to_string(e.col) + "," + std::to_string(e.row);
-    case InputEvent::Kind::DeviceAttributes: {
-      std::string s = "da";
+    case InputEvent::Kind::DeviceAttributes:
+    case InputEvent::Kind::GraphicsAttributes: {
+      std::string s = e.kind == InputEvent::Kind::DeviceAttributes ? "da" : "gfx";
       for (std::size_t i = 0; i < e.params.size(); ++i)
         s += (i ? "," : "") + std::to_string(e.params[i]);
       return s;
@@ -106,6 +108,7 @@ TEST(InputDecoder, TerminalSequencesGivePcKeyCodes) {
       {"interrupted csi", "\x1b[1;\x1b[A", "x72"},
       // Replies to the start-up queries.
       {"device attributes", "\x1b[?62;4;22c", "da62,4,22"},
+      {"sixel geometry (XTSMGRAPHICS)", "\x1b[?2;0;1000;800S", "gfx2,0,1000,800"},
       {"kitty ok", "\x1b_Gi=31;OK\x1b\\", "kitty:ok"},
       {"kitty error", "\x1b_Gi=31;EINVAL:bad\x1b\\", "kitty:no"},
   };

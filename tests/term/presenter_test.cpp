@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "term/cp437.h"
+#include "display/cp437.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST(Presenter, UnchangedFrameWritesNothingAndOneCellChangeIsSmall) {
 
   // Even with exact colours, a box character and the cursor to put back.
   RenderOptions exact;
-  exact.trueColor = true;
+  exact.colors = display::ColorDepth::TrueColor;
   t.setCursor(3, 3);
   p.update(t, exact);
   t.at(7, 7) = pc::Cell{0xCD, 0x4E};
@@ -110,33 +110,37 @@ TEST(Presenter, FramesReplayToTheTextMemory) {
   model.run(p.update(t, {}));
   for (int r = 0; r < pc::kScreenRows; ++r)
     for (int c = 0; c < pc::kScreenCols; ++c)
-      ASSERT_EQ(model.cells[r][c], term::cp437ToUtf8(t.at(r, c).ch)) << r << "," << c;
+      ASSERT_EQ(model.cells[r][c], display::cp437ToUtf8(t.at(r, c).ch)) << r << "," << c;
 }
 
 TEST(Presenter, ColoursSwapRedAndBlueAndMarkBlink) {
   struct Case {
     uint8_t attr;
-    bool trueColor;
+    display::ColorDepth colors;
     int mode;
     const char* sgr;
   };
+  constexpr auto kAnsi = display::ColorDepth::Ansi16;
+  constexpr auto k256 = display::ColorDepth::Palette256;
+  constexpr auto kTrue = display::ColorDepth::TrueColor;
   const Case cases[] = {
-      {0x07, false, 3, "\x1b[0;37;40m"},
-      {0x1E, false, 3, "\x1b[0;93;44m"},    // yellow on blue
-      {0x4C, false, 3, "\x1b[0;91;41m"},    // light red on red
-      {0x31, false, 3, "\x1b[0;34;46m"},    // blue on cyan
-      {0x96, false, 3, "\x1b[0;33;44;5m"},  // brown on blue, blinking
-      {0x06, true, 3, "\x1b[0;38;2;170;85;0;48;2;0;0;0m"},
-      {0x5F, true, 3, "\x1b[0;38;2;255;255;255;48;2;170;0;170m"},
+      {0x07, kAnsi, 3, "\x1b[0;37;40m"},
+      {0x1E, kAnsi, 3, "\x1b[0;93;44m"},    // yellow on blue
+      {0x4C, kAnsi, 3, "\x1b[0;91;41m"},    // light red on red
+      {0x31, kAnsi, 3, "\x1b[0;34;46m"},    // blue on cyan
+      {0x96, kAnsi, 3, "\x1b[0;33;44;5m"},  // brown on blue, blinking
+      {0x06, kTrue, 3, "\x1b[0;38;2;170;85;0;48;2;0;0;0m"},
+      {0x6F, k256, 3, "\x1b[0;38;5;231;48;5;130m"},  // white on brown, brown kept
+      {0x5F, kTrue, 3, "\x1b[0;38;2;255;255;255;48;2;170;0;170m"},
       // The monochrome adapter: normal, bright, underline, reverse, invisible.
-      {0x07, false, 7, "\x1b[0;37;40m"},
-      {0x0F, false, 7, "\x1b[0;97;40m"},
-      {0x01, false, 7, "\x1b[0;37;40;4m"},
-      {0x70, false, 7, "\x1b[0;30;47m"},
-      {0x00, false, 7, "\x1b[0;30;40m"},
+      {0x07, kAnsi, 7, "\x1b[0;37;40m"},
+      {0x0F, kAnsi, 7, "\x1b[0;97;40m"},
+      {0x01, kAnsi, 7, "\x1b[0;37;40;4m"},
+      {0x70, kAnsi, 7, "\x1b[0;30;47m"},
+      {0x00, kAnsi, 7, "\x1b[0;30;40m"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(term::sgrForAttribute(c.attr, c.trueColor, c.mode), c.sgr) << int(c.attr);
+    EXPECT_EQ(term::sgrForAttribute(c.attr, c.colors, c.mode), c.sgr) << int(c.attr);
 }
 
 TEST(Presenter, CursorFollowsPositionAndShape) {
@@ -163,7 +167,7 @@ TEST(Presenter, SmallTerminalGetsOneRequestThenTheWholeScreen) {
   small.termCols = 60;
   small.termRows = 20;
   const std::string request = p.update(t, small);
-  EXPECT_NE(request.find("Please enlarge the terminal to 80x25 (it is 60x20)."), std::string::npos);
+  EXPECT_NE(request.find("Please enlarge the terminal to 80x24 (it is 60x20)."), std::string::npos);
   EXPECT_EQ(p.update(t, small), "");
   t.at(0, 0) = pc::Cell{'!', 0x07};
   EXPECT_EQ(p.update(t, small), "");
@@ -177,24 +181,67 @@ TEST(Presenter, SmallTerminalGetsOneRequestThenTheWholeScreen) {
   EXPECT_GT(full.size(), 2000u);
 }
 
+TEST(Presenter, TwentyFourRowsShowAViewThatKeepsCursorAndTopWindowInSight) {
+  struct Case {
+    const char* what;
+    int cursorRow;  // -1: hidden
+    int focusTop, focusBottom;
+    int top;
+  };
+  const Case cases[] = {
+      {"the main screen alone: its bottom frame line goes", 10, -1, -1, 0},
+      {"a window down to row 23", 12, 5, 23, 0},
+      {"a window whose shadow reaches row 24", 12, 5, 24, 1},
+      {"the cursor on row 24", 24, -1, -1, 1},
+      {"a window of the whole screen keeps its top", 3, 0, 24, 0},
+  };
+  for (const Case& c : cases) {
+    pc::TextMemory t = sampleScreen();
+    if (c.cursorRow >= 0) {
+      t.setCursor(c.cursorRow, 5);
+    } else {
+      t.setCursor(30, 0);
+    }
+    t.setFocusRows(c.focusTop, c.focusBottom);
+    const term::ScreenImage image = term::ScreenImage::of(t);
+    EXPECT_EQ(term::viewTop(image), c.top) << c.what;
+
+    Presenter p;
+    RenderOptions view;
+    view.termRows = 24;
+    ModelTerminal model;
+    const std::string out = p.update(t, view);
+    model.run(out);
+    EXPECT_EQ(out.find("\x1b[25;"), std::string::npos) << "nothing is written below the terminal";
+    // The shown rows are the view's, the hidden edge is marked in the last column.
+    for (int r = 0; r < 24; ++r)
+      for (int col = 0; col < 79; ++col)
+        ASSERT_EQ(model.cells[r][col], display::cp437ToUtf8(t.at(r + c.top, col).ch))
+            << c.what << " " << r << "," << col;
+    EXPECT_EQ(model.cells[c.top == 0 ? 23 : 0][79], c.top == 0 ? "▼" : "▲") << c.what;
+    // The same screen again writes nothing.
+    EXPECT_EQ(p.update(t, view), "") << c.what;
+  }
+}
+
 TEST(Cp437, TableCoversTheWholeCodePage) {
-  EXPECT_EQ(term::cp437ToUtf8(0x00), " ");
-  EXPECT_EQ(term::cp437ToUtf8(0x01), "☺");
-  EXPECT_EQ(term::cp437ToUtf8(0x10), "►");
-  EXPECT_EQ(term::cp437ToUtf8(0x11), "◄");
-  EXPECT_EQ(term::cp437ToUtf8(0x12), "↕");
-  EXPECT_EQ(term::cp437ToUtf8(0x1F), "▼");
-  EXPECT_EQ(term::cp437ToUtf8('A'), "A");
-  EXPECT_EQ(term::cp437ToUtf8(0x7F), "⌂");
-  EXPECT_EQ(term::cp437ToUtf8(0x80), "Ç");
-  EXPECT_EQ(term::cp437ToUtf8(0xB3), "│");
-  EXPECT_EQ(term::cp437ToUtf8(0xC9), "╔");
-  EXPECT_EQ(term::cp437ToUtf8(0xDB), "█");
-  EXPECT_EQ(term::cp437ToUtf8(0xE1), "ß");
-  EXPECT_EQ(term::cp437ToUtf8(0xFE), "■");
+  EXPECT_EQ(display::cp437ToUtf8(0x00), " ");
+  EXPECT_EQ(display::cp437ToUtf8(0x01), "☺");
+  EXPECT_EQ(display::cp437ToUtf8(0x10), "►");
+  EXPECT_EQ(display::cp437ToUtf8(0x11), "◄");
+  EXPECT_EQ(display::cp437ToUtf8(0x12), "↕");
+  EXPECT_EQ(display::cp437ToUtf8(0x1F), "▼");
+  EXPECT_EQ(display::cp437ToUtf8('A'), "A");
+  EXPECT_EQ(display::cp437ToUtf8(0x7F), "⌂");
+  EXPECT_EQ(display::cp437ToUtf8(0x80), "Ç");
+  EXPECT_EQ(display::cp437ToUtf8(0xB3), "│");
+  EXPECT_EQ(display::cp437ToUtf8(0xC9), "╔");
+  EXPECT_EQ(display::cp437ToUtf8(0xDB), "█");
+  EXPECT_EQ(display::cp437ToUtf8(0xE1), "ß");
+  EXPECT_EQ(display::cp437ToUtf8(0xFE), "■");
   // Every upper-half character is distinct and maps back.
   for (int ch = 0x80; ch <= 0xFF; ++ch) {
-    const std::string_view s = term::cp437ToUtf8(static_cast<uint8_t>(ch));
+    const std::string_view s = display::cp437ToUtf8(static_cast<uint8_t>(ch));
     char32_t cp = 0;
     const auto b0 = static_cast<unsigned char>(s[0]);
     if (s.size() == 2)
@@ -202,7 +249,7 @@ TEST(Cp437, TableCoversTheWholeCodePage) {
     else
       cp = ((b0 & 0x0F) << 12) | ((static_cast<unsigned char>(s[1]) & 0x3F) << 6) |
            (static_cast<unsigned char>(s[2]) & 0x3F);
-    EXPECT_EQ(term::unicodeToCp437(cp), ch);
+    EXPECT_EQ(display::unicodeToCp437(cp), ch);
   }
 }
 

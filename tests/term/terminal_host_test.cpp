@@ -184,9 +184,9 @@ TEST(TerminalHost, GraphicsPictureWhileAFramebufferIsActive) {
   host.poll(m, 0);
   EXPECT_EQ(shows, 1);  // unchanged picture: nothing sent
   fb.version = 8;
-  host.poll(m, 0);  // too soon after the last frame
+  host.poll(m, 0);  // still drawing, too soon after the last frame
   EXPECT_EQ(shows, 1);
-  host.delay(m, 80);
+  host.poll(m, 20);  // drawing has ended, the program waits for a key: the frame goes at once
   EXPECT_EQ(shows, 2);
   EXPECT_NE(pipes.shown().find("<picture 8 12:30>"), std::string::npos);
 
@@ -214,13 +214,16 @@ TEST(TerminalHost, GraphicsDetectionByQuery) {
     bool askKitty;
     std::string reply;
     display::Protocol expected;
+    int maxWidth = 1000, maxHeight = 1000;  // the graphics limit, xterm's default unless told
   };
   const Case cases[] = {
       {true, "\x1b_Gi=31;OK\x1b\\\x1b[?62;22c", display::Protocol::Kitty},
       {true, "\x1b_Gi=31;ENOTSUPPORTED\x1b\\\x1b[?62;4;22c", display::Protocol::Sixel},
       {false, "\x1b[?64;1;4c", display::Protocol::Sixel},
-      {true, "\x1b[?62;22c", display::Protocol::Blocks},
-      {true, "\x1b[?4c", display::Protocol::Blocks},  // class 4 is not the sixel feature
+      {false, "\x1b[?2;0;1920;1080S\x1b[?64;4c", display::Protocol::Sixel, 1920, 1080},
+      {false, "\x1b[?2;3;0S\x1b[?64;4c", display::Protocol::Sixel},  // failure status: no limit
+      {true, "\x1b[?62;22c", display::Protocol::Text},
+      {true, "\x1b[?4c", display::Protocol::Text},  // class 4 is not the sixel feature
   };
   for (const Case& c : cases) {
     PipeTerminal pipes;
@@ -232,7 +235,10 @@ TEST(TerminalHost, GraphicsDetectionByQuery) {
     EXPECT_LT(msSince(start), 500);
     const std::string sent = pipes.shown();
     EXPECT_EQ(sent.find("\x1b_G") != std::string::npos, c.askKitty);
-    EXPECT_NE(sent.find("\x1b[c"), std::string::npos);
+    // The geometry query goes before the device attributes, whose reply ends the wait.
+    EXPECT_NE(sent.find("\x1b[?2;1;0S\x1b[c"), std::string::npos);
+    EXPECT_EQ(host.terminalSize().maxImageWidth, c.maxWidth) << c.reply;
+    EXPECT_EQ(host.terminalSize().maxImageHeight, c.maxHeight) << c.reply;
     // Keys typed around the reply are kept.
     pc::Machine m(&host);
     host.poll(m, 0);
@@ -245,7 +251,7 @@ TEST(TerminalHost, DetectionGivesUpWhenNothingAnswers) {
   term::Terminal terminal(pipes.input[0], pipes.output[1]);
   term::TerminalHost host(terminal, {});
   const auto start = Clock::now();
-  EXPECT_EQ(host.detectGraphics(true), display::Protocol::Blocks);
+  EXPECT_EQ(host.detectGraphics(true), display::Protocol::Text);
   EXPECT_GE(msSince(start), 900);
   EXPECT_LT(msSince(start), 3000);
 }

@@ -1,8 +1,8 @@
-#include "term/cp437.h"
+#include "display/cp437.h"
 
 #include <array>
 
-namespace term {
+namespace display {
 
 namespace {
 
@@ -55,4 +55,4 @@ int unicodeToCp437(char32_t codePoint) {
   return -1;
 }
 
-}  // namespace term
+}  // namespace display

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace term {
+namespace display {
 
 // The UTF-8 text of a character cell: 0x00 is a blank, 0x01..0x1F and 0x7F are the PC's
 // pictures (☺ ☻ ♥ … ► ◄ ↕ … ⌂), 0x80..0xFF the accented letters, box and block characters.
@@ -14,4 +14,4 @@ std::string_view cp437ToUtf8(uint8_t ch);
 // page has none. Control characters map to themselves, not to their pictures.
 int unicodeToCp437(char32_t codePoint);
 
-}  // namespace term
+}  // namespace display

@@ -1,0 +1,70 @@
+// finnowcast month: every day of a month as its chart computes it, with the best days marked,
+// as a table, JSON or an iCalendar file of all its periods.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_error.h"
+#include "app/command_inputs.h"
+#include "app/commands.h"
+#include "app/forecast_inputs.h"
+#include "export/calendar_export.h"
+#include "export/forecast_json.h"
+#include "export/forecast_text.h"
+#include "pc/clock.h"
+#include "state/calendar.h"
+
+namespace app {
+
+const Command& monthCommand() {
+  static const std::string kNotes = std::string(kPlaceNotes) + std::string(kRatingNote) +
+                                    "The best days are those of the month's three highest "
+                                    "ratings (with any day that ties the third).\n";
+  static const Command kCommand{
+      "month",
+      "A month at a glance: each day's rating, the moon's phase and illumination, sunrise, "
+      "sunset and the major periods, with the best days marked.",
+      joined(placeOptions(66, "hours local standard time lags UTC (6 for US Central)"),
+             {
+                 numberOption("--month", "M", "the month, 1..12", 1, 12).mandatory(),
+                 yearOption(),
+                 flagOption("--json", "write JSON instead of a table"),
+                 textOption("--ics", "FILE",
+                            "also write all the month's periods as an "
+                            "iCalendar file",
+                            1, 4096),
+             }),
+      kNotes};
+  return kCommand;
+}
+
+int runMonth(const OptionValues& values) {
+  const Command& command = monthCommand();
+  const YearInput year = commandYear(values);
+  if (!year.year) return commandError(command.name, year.error);
+  const PlaceInput place = commandPlace(values);
+  if (!place.place) return commandError(command.name, place.error);
+
+  const int month0 = values.at("--month").number - 1;
+  const std::vector<forecast::MonthDay> month = forecast::forecastMonth(
+      state::monthLength(*year.year, month0),
+      [&](int day) { return chartInputs(*place.place, *year.year, month0, day); });
+  const exporter::ReportPlace where = reportPlace(*place.place);
+  if (values.has("--ics")) {
+    std::vector<exporter::CalendarDay> days;
+    for (const forecast::MonthDay& m : month)
+      days.push_back({*year.year, month0, m.dayOfMonth, &m.forecast});
+    const std::string& path = values.at("--ics").text;
+    if (const int error = writeWholeFile(path, exporter::calendarText(where, days, pc::clockNow()));
+        error != 0)
+      return outputError(command.name, path, error);
+  }
+  const std::string text = values.has("--json")
+                               ? exporter::monthJson(where, *year.year, month0, month)
+                               : exporter::monthText(where, *year.year, month0, month);
+  std::fputs(text.c_str(), stdout);
+  return 0;
+}
+
+}  // namespace app
