@@ -28,7 +28,7 @@ RUN_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libncurse
 # What the tests, benchmarks, formatting, fuzzing, the X tests and the package checks add.
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev googletest libbenchmark-dev tmux \
                  libsixel-bin clang-format clang libclang-rt-14-dev xvfb xterm xdotool x11-apps \
-                 imagemagick fonts-dejavu-core groff lintian dpkg-dev file python3
+                 imagemagick fonts-dejavu-core groff lintian dpkg-dev file python3 hyperfine
 # The tests are built, and every warning is an error, only where the tests run.
 TEST_FLAGS := -DFINNOWCAST_TESTS=ON -DFINNOWCAST_WERROR=ON -DFINNOWCAST_PCH=OFF
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -104,6 +104,9 @@ bench: test-deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DFINNOWCAST_BENCH=ON -DFINNOWCAST_E2E=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench_*; do echo "== $$b"; TZ=America/Chicago $$b --benchmark_min_time=0.2; done
+	@echo "== chart --png, the whole process"
+	@TZ=America/Chicago hyperfine -N --warmup 20 --runs 200 --style basic \
+	  "$(BENCH_BUILD)/finnowcast chart --place Adams --date 06-21 --png $(BENCH_BUILD)/chart.png"
 
 format:
 	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -5,9 +5,14 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
 
 #include "gfx/framebuffer.h"
+#include "pc/port_device.h"
 #include "print/printer_descriptions.h"
 #include "print/raster_engine.h"
 
@@ -48,6 +53,42 @@ void printModel(benchmark::State& state, int model) {
   std::filesystem::remove_all(dir);
 }
 
+// The floor of a print: the same bytes as the model's print, written to the same file in the
+// engine's blocks of 1024 bytes, opened and closed as a print does.
+void writeSameBytes(benchmark::State& state, int model) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("fc_bench_write_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  print::RasterEngine engine;
+  engine.loadDescription(print::printerDescriptions[static_cast<std::size_t>(model)].identifier,
+                         "F0316.DAT");
+  engine.setOptions(print::kNoEffect | print::kSendPageEnd | print::kSendFinalReset);
+  engine.setInkMap(print::kChartInkMap);
+  engine.printScreen(screen(), {0, 0, 639, 479, 800, 0, 100, 100});
+  std::vector<uint8_t> bytes(std::filesystem::file_size("F0316.DAT"));
+  {
+    std::ifstream in("F0316.DAT", std::ios::binary);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  for (auto _ : state) {
+    std::optional<pc::PortDevice> port = pc::PortDevice::open("F0316.DAT");
+    for (std::size_t at = 0; at < bytes.size(); at += 1024)
+      port->write(bytes.data() + at, std::min<std::size_t>(1024, bytes.size() - at));
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(dir);
+}
+
+void BM_WriteSameBytes24Pin(benchmark::State& state) {
+  writeSameBytes(state, 45);
+}
+void BM_WriteSameBytesLaser(benchmark::State& state) {
+  writeSameBytes(state, 56);
+}
+
 void BM_Print24Pin(benchmark::State& state) {
   printModel(state, 45);
 }
@@ -55,7 +96,15 @@ void BM_PrintLaser(benchmark::State& state) {
   printModel(state, 56);
 }
 
+BENCHMARK(BM_WriteSameBytes24Pin)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Print24Pin)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriteSameBytesLaser)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PrintLaser)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "astro/angle_multiples.h"
 #include "astro/day_numbers.h"
 #include "astro/one_entry_cache.h"
 #include "astro/trig.h"
@@ -50,18 +51,77 @@ constexpr std::array<NutationTerm, 9> kObliquityTerms = {{
     {-0.0066, 0.0, 1, 0, 0, 0, -1},
 }};
 
-struct Arguments {
-  double l2, d2, m1, m2, n1;  // radians
-};
+// Largest multiple of one argument in the two series (2 N1).
+constexpr int kMaxMultiple = 2;
 
 template <std::size_t N>
-double sumSeconds(const std::array<NutationTerm, N>& terms, const Arguments& g, double t,
+constexpr bool multiplesWithin(const std::array<NutationTerm, N>& terms) {
+  for (const NutationTerm& t : terms)
+    for (int k : {t.l2, t.d2, t.m1, t.m2, t.n1})
+      if (k < -kMaxMultiple || k > kMaxMultiple) return false;
+  return true;
+}
+static_assert(multiplesWithin(kLongitudeTerms) && multiplesWithin(kObliquityTerms));
+
+// The two series share their arguments (the nine of the obliquity are among the thirteen of
+// the longitude): each distinct argument is built once, by angle addition of the multiples
+// it has, and both series read it.
+using Multiples = std::array<std::int8_t, 5>;  // of L2, D2, M1, M2, N1
+
+constexpr Multiples multiplesOf(const NutationTerm& t) {
+  return {t.l2, t.d2, t.m1, t.m2, t.n1};
+}
+
+struct ArgumentPlan {
+  std::array<Multiples, kLongitudeTerms.size() + kObliquityTerms.size()> arguments{};
+  std::size_t count = 0;
+  std::array<std::uint8_t, kLongitudeTerms.size()> longitude{};
+  std::array<std::uint8_t, kObliquityTerms.size()> obliquity{};
+
+  constexpr std::uint8_t indexOf(const Multiples& m) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (arguments[i] == m) return static_cast<std::uint8_t>(i);
+    arguments[count] = m;
+    return static_cast<std::uint8_t>(count++);
+  }
+};
+
+constexpr ArgumentPlan kPlan = [] {
+  ArgumentPlan p;
+  for (std::size_t i = 0; i < kLongitudeTerms.size(); ++i)
+    p.longitude[i] = p.indexOf(multiplesOf(kLongitudeTerms[i]));
+  for (std::size_t i = 0; i < kObliquityTerms.size(); ++i)
+    p.obliquity[i] = p.indexOf(multiplesOf(kObliquityTerms[i]));
+  return p;
+}();
+
+using Arguments = std::array<SineCosine, kPlan.count>;
+
+Arguments argumentsAt(const std::array<double, 5>& angles) {
+  std::array<AngleMultiples<kMaxMultiple>, 5> multiples{
+      AngleMultiples<kMaxMultiple>(angles[0]), AngleMultiples<kMaxMultiple>(angles[1]),
+      AngleMultiples<kMaxMultiple>(angles[2]), AngleMultiples<kMaxMultiple>(angles[3]),
+      AngleMultiples<kMaxMultiple>(angles[4])};
+  Arguments out;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    SineCosine z;  // the zero angle
+    for (std::size_t j = 0; j < 5; ++j) {
+      const int k = kPlan.arguments[i][j];
+      if (k != 0) z = addAngles(z, multiples[j][k]);
+    }
+    out[i] = z;
+  }
+  return out;
+}
+
+template <std::size_t N>
+double sumSeconds(const std::array<NutationTerm, N>& terms,
+                  const std::array<std::uint8_t, N>& argumentIndex, const Arguments& g, double t,
                   bool cosine) {
   double sum = 0.0;
-  for (const NutationTerm& term : terms) {
-    const double arg =
-        term.l2 * g.l2 + term.d2 * g.d2 + term.m1 * g.m1 + term.m2 * g.m2 + term.n1 * g.n1;
-    sum += (term.a + term.b * t) * (cosine ? trig::cos(arg) : trig::sin(arg));
+  for (std::size_t i = 0; i < N; ++i) {
+    const SineCosine& arg = g[argumentIndex[i]];
+    sum += (terms[i].a + terms[i].b * t) * (cosine ? arg.cosine : arg.sine);
   }
   return sum;
 }
@@ -78,16 +138,15 @@ Nutation nutation(double dayNumber) {
   const double t2 = t * t;
   const double l1 = 279.697 + 0.000303 * t2 + 360.0 * fractionOfTurn(100.0021358 * t);
   const double d1 = 270.434 - 0.001133 * t2 + 360.0 * fractionOfTurn(1336.855231 * t);
-  Arguments g;
-  g.l2 = 2.0 * l1 * kDegToRad;
-  g.d2 = 2.0 * d1 * kDegToRad;
-  g.m1 = (358.476 - 0.00015 * t2 + 360.0 * fractionOfTurn(99.99736056000026 * t)) * kDegToRad;
-  g.m2 = (296.105 + 0.009192 * t2 + 360.0 * fractionOfTurn(1325.552359 * t)) * kDegToRad;
-  g.n1 = (259.183 + 0.002078 * t2 - 360.0 * fractionOfTurn(5.372616667 * t)) * kDegToRad;
+  const Arguments g = argumentsAt(
+      {2.0 * l1 * kDegToRad, 2.0 * d1 * kDegToRad,
+       (358.476 - 0.00015 * t2 + 360.0 * fractionOfTurn(99.99736056000026 * t)) * kDegToRad,
+       (296.105 + 0.009192 * t2 + 360.0 * fractionOfTurn(1325.552359 * t)) * kDegToRad,
+       (259.183 + 0.002078 * t2 - 360.0 * fractionOfTurn(5.372616667 * t)) * kDegToRad});
 
   Nutation n;
-  n.longitude = sumSeconds(kLongitudeTerms, g, t, false) / 3600.0 * kDegToRad;
-  n.obliquity = sumSeconds(kObliquityTerms, g, t, true) / 3600.0 * kDegToRad;
+  n.longitude = sumSeconds(kLongitudeTerms, kPlan.longitude, g, t, false) / 3600.0 * kDegToRad;
+  n.obliquity = sumSeconds(kObliquityTerms, kPlan.obliquity, g, t, true) / 3600.0 * kDegToRad;
   return nutationCache.store(dayNumber, n);
 }
 

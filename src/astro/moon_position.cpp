@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "astro/angle_multiples.h"
 #include "astro/day_numbers.h"
 #include "astro/trig.h"
 
@@ -74,20 +75,103 @@ constexpr std::array<LunarTerm, 30> kParallaxTerms = {{
     {+0.000026, 2, 2, 0, -2, 0},  {-0.000023, 0, -2, 1, 0, 2}, {+0.000019, 1, 4, -1, -1, 0},
 }};
 
-struct Elements {
-  double d, mm, ms, f;  // radians
-  double e;             // eccentricity factor E
+// Largest multiple of one element in any argument of the three series.
+constexpr int kMaxMultiple = 4;
+
+template <std::size_t N>
+constexpr bool multiplesWithin(const std::array<LunarTerm, N>& terms) {
+  for (const LunarTerm& t : terms)
+    for (int k : {t.d, t.mm, t.ms, t.f})
+      if (k < -kMaxMultiple || k > kMaxMultiple) return false;
+  return true;
+}
+static_assert(multiplesWithin(kLongitudeTerms) && multiplesWithin(kLatitudeTerms) &&
+              multiplesWithin(kParallaxTerms));
+
+// An argument is split into its (D, Mm) part and its (Ms, F) part. The series have few
+// distinct parts (26 and 16 for 125 terms): each is built once per position, and a term's
+// sine or cosine is then one angle addition of its two parts.
+struct Part {
+  std::int8_t first, second;  // multiples of D and Mm, or of Ms and F
 };
+
+struct PartList {
+  std::array<Part, (2 * kMaxMultiple + 1) * (2 * kMaxMultiple + 1)> parts{};
+  std::size_t count = 0;
+
+  // The index of the part, added when it is new.
+  constexpr std::uint8_t indexOf(Part p) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (parts[i].first == p.first && parts[i].second == p.second)
+        return static_cast<std::uint8_t>(i);
+    parts[count] = p;
+    return static_cast<std::uint8_t>(count++);
+  }
+};
+
+// For each term of one series, the indices of its two parts.
+template <std::size_t N>
+struct TermParts {
+  std::array<std::uint8_t, N> dmm{}, msf{};
+};
+
+struct SeriesParts {
+  PartList dmm, msf;
+  TermParts<kLongitudeTerms.size()> longitude;
+  TermParts<kLatitudeTerms.size()> latitude;
+  TermParts<kParallaxTerms.size()> parallax;
+};
+
+template <std::size_t N>
+constexpr void addTerms(const std::array<LunarTerm, N>& terms, SeriesParts& s, TermParts<N>& out) {
+  for (std::size_t i = 0; i < N; ++i) {
+    out.dmm[i] = s.dmm.indexOf({terms[i].d, terms[i].mm});
+    out.msf[i] = s.msf.indexOf({terms[i].ms, terms[i].f});
+  }
+}
+
+constexpr SeriesParts kParts = [] {
+  SeriesParts s;
+  addTerms(kLongitudeTerms, s, s.longitude);
+  addTerms(kLatitudeTerms, s, s.latitude);
+  addTerms(kParallaxTerms, s, s.parallax);
+  return s;
+}();
+
+// The sines and cosines of every part at one instant, and the eccentricity factor E.
+struct Elements {
+  std::array<SineCosine, kParts.dmm.count> dmm;
+  std::array<SineCosine, kParts.msf.count> msf;
+  double e;
+};
+
+Elements elementsAt(double d, double mm, double ms, double f, double e) {
+  const AngleMultiples<kMaxMultiple> dk(d), mmk(mm), msk(ms), fk(f);
+  Elements el;
+  for (std::size_t i = 0; i < el.dmm.size(); ++i) {
+    const Part p = kParts.dmm.parts[i];
+    el.dmm[i] = addAngles(dk[p.first], mmk[p.second]);
+  }
+  for (std::size_t i = 0; i < el.msf.size(); ++i) {
+    const Part p = kParts.msf.parts[i];
+    el.msf[i] = addAngles(msk[p.first], fk[p.second]);
+  }
+  el.e = e;
+  return el;
+}
 
 // Sum of coefficient * E^power * sin or cos(argument) over one series, in degrees.
 template <std::size_t N>
-double sumSeries(const std::array<LunarTerm, N>& terms, const Elements& el, bool cosine) {
+double sumSeries(const std::array<LunarTerm, N>& terms, const TermParts<N>& parts,
+                 const Elements& el, bool cosine) {
   const double eFactor[3] = {1.0, el.e, el.e * el.e};
   double sum = 0.0;
-  for (const LunarTerm& term : terms) {
-    const double arg = term.d * el.d + term.mm * el.mm + term.ms * el.ms + term.f * el.f;
-    const double wave = cosine ? trig::cos(arg) : trig::sin(arg);
-    sum += term.coefficient * eFactor[term.ePower] * wave;
+  for (std::size_t i = 0; i < N; ++i) {
+    const SineCosine& a = el.dmm[parts.dmm[i]];
+    const SineCosine& b = el.msf[parts.msf[i]];
+    const double wave =
+        cosine ? a.cosine * b.cosine - a.sine * b.sine : a.sine * b.cosine + a.cosine * b.sine;
+    sum += terms[i].coefficient * eFactor[terms[i].ePower] * wave;
   }
   return sum;
 }
@@ -125,20 +209,18 @@ MoonPosition moonPosition(double dayNumber) {
   f += sb - 0.024691 * sn - 0.004328 * sw;
   d += 0.002011 * sa + sb + 0.001964 * sn;
 
-  Elements el;
-  el.e = 1.0 - (0.002495 + 0.00000752 * t) * t;
-  el.d = d * kDegToRad;
-  el.mm = mm * kDegToRad;
-  el.ms = ms * kDegToRad;
-  el.f = f * kDegToRad;
+  const Elements el = elementsAt(d * kDegToRad, mm * kDegToRad, ms * kDegToRad, f * kDegToRad,
+                                 1.0 - (0.002495 + 0.00000752 * t) * t);
   const double nRad = n * kDegToRad;
 
   MoonPosition p;
-  p.longitude = lm * kDegToRad + sumSeries(kLongitudeTerms, el, false) * kDegToRad;
+  p.longitude =
+      lm * kDegToRad + sumSeries(kLongitudeTerms, kParts.longitude, el, false) * kDegToRad;
   wrapToRange(p.longitude, kFullCircle);
-  p.latitude = sumSeries(kLatitudeTerms, el, false) * kDegToRad *
+  p.latitude = sumSeries(kLatitudeTerms, kParts.latitude, el, false) * kDegToRad *
                (1.0 - 0.0004664 * trig::cos(nRad) - 0.0000754 * trig::cos(w));
-  p.parallax = (kParallaxConstant + sumSeries(kParallaxTerms, el, true)) * kDegToRad;
+  p.parallax =
+      (kParallaxConstant + sumSeries(kParallaxTerms, kParts.parallax, el, true)) * kDegToRad;
   return p;
 }
 

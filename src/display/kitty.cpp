@@ -29,7 +29,7 @@ std::string base64Encode(const std::vector<unsigned char>& data) {
 
 std::string kittyPicture(const gfx::Framebuffer& fb, int x, int y, int w, int h, int id, int cols,
                          int rows, int z) {
-  const std::string payload = base64Encode(pngBytes(fb, x, y, w, h, kKittyPngLevel));
+  const std::string payload = base64Encode(encodePngRegion(fb, x, y, w, h, kKittyPngLevel));
   if (payload.empty()) return {};
   constexpr std::size_t kChunk = 4096;
   std::string out;

@@ -142,9 +142,8 @@ void drawLinePixels(int x1, int y1, int x2, int y2) {
   Framebuffer* fb = screen();
   if (fb == nullptr) return;
   Library& l = lib();
-  std::vector<Point> points = linePixels(x1, y1, x2, y2, l.thickness, fb->width, fb->height);
-  if (l.writeMode == WriteMode::Xor) uniquePoints(points);
-  plotPoints(*fb, points, l.color, l.writeMode);
+  forEachLinePixel(x1, y1, x2, y2, l.thickness, fb->width, fb->height,
+                   PixelWriter(*fb, l.color, l.writeMode));
   ++fb->version;
 }
 
@@ -342,18 +341,25 @@ void rectangle(int left, int top, int right, int bottom) {
   Framebuffer* fb = screen();
   if (fb == nullptr) return;
   Library& l = lib();
-  // The four sides as one pixel set, so the corners are written once in exclusive-or mode.
-  std::vector<Point> points;
-  auto side = [&](int x1, int y1, int x2, int y2) {
-    std::vector<Point> p = linePixels(x1, y1, x2, y2, l.thickness, fb->width, fb->height);
-    points.insert(points.end(), p.begin(), p.end());
-  };
-  side(left, top, right, top);
-  side(right, top, right, bottom);
-  side(right, bottom, left, bottom);
-  side(left, bottom, left, top);
-  uniquePoints(points);
-  plotPoints(*fb, points, l.color, l.writeMode);
+  const int sides[4][4] = {{left, top, right, top},
+                           {right, top, right, bottom},
+                           {right, bottom, left, bottom},
+                           {left, bottom, left, top}};
+  if (l.writeMode == WriteMode::Copy) {
+    for (const auto& s : sides)
+      forEachLinePixel(s[0], s[1], s[2], s[3], l.thickness, fb->width, fb->height,
+                       PixelWriter(*fb, l.color, l.writeMode));
+  } else {
+    // The four sides as one pixel set, so the corners are written once in exclusive-or mode.
+    std::vector<Point> points;
+    for (const auto& s : sides)
+      forEachLinePixel(s[0], s[1], s[2], s[3], l.thickness, fb->width, fb->height,
+                       [&](int x, int y) {
+                         points.push_back({x, y});
+                       });
+    uniquePoints(points);
+    plotPoints(*fb, points, l.color, l.writeMode);
+  }
   ++fb->version;
 }
 

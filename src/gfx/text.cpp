@@ -133,8 +133,8 @@ void drawStrokeText(Framebuffer& fb, const StrokeFontData& data, Scale sx, Scale
         const int nx = clampPosition(x + scaled(pen + vertex[0] - g->left, sx));
         const int ny = clampPosition(y + scaled(vertex[1] - kStrokeCapTop, sy));
         if (penDown) {
-          plotPoints(fb, linePixels(px, py, nx, ny, 1, fb.width, fb.height), color,
-                     WriteMode::Copy);
+          forEachLinePixel(px, py, nx, ny, 1, fb.width, fb.height,
+                           PixelWriter(fb, color, WriteMode::Copy));
         } else {
           plotPixel(fb, nx, ny, color, WriteMode::Copy);
         }

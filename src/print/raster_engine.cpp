@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <vector>
@@ -48,6 +49,14 @@ class OutputBuffer final : public ByteSink {
   void put(uint8_t byte) override {
     buffer_[size_++] = byte;
     if (size_ == buffer_.size()) flush();
+  }
+  void write(const uint8_t* bytes, std::size_t size) override {
+    while (size > 0) {
+      const std::size_t n = std::min(size, buffer_.size() - size_);
+      std::copy(bytes, bytes + n, buffer_.data() + size_);
+      size_ += n, bytes += n, size -= n;
+      if (size_ == buffer_.size()) flush();
+    }
   }
   void flush() {
     if (size_ != 0 && error_ == 0 && port_.write(buffer_.data(), size_) < size_)
@@ -180,6 +189,114 @@ int columnsOfPass(const Raster& r, int pass, const std::vector<int>& pinSource) 
   return last;
 }
 
+// The bytes of one printer column as they are sent: at most 255 data bytes, each maybe
+// doubled, and room to copy it eight bytes at a time.
+class ColumnBytes final : public ByteSink {
+ public:
+  void put(uint8_t byte) override { bytes[size++] = byte; }
+  std::array<uint8_t, 2 * 255 + 8> bytes{};
+  std::size_t size = 0;
+};
+
+bool sameBytes(const uint8_t* a, const uint8_t* b, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) return false;
+  }
+  for (; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+// Whether every printer column of a band is whole data bytes that depend only on the colours
+// of its pins: then the columns drawn from one source pixel are the same bytes, and so are
+// the columns of neighbouring pixels with the same pin colours. Grey patterns other than all
+// ink or no ink change from column to column.
+bool columnsRepeat(const Raster& r) {
+  const RasterHeader& h = r.header();
+  if (h.pins() % h.bits() != 0) return false;
+  for (const auto& pattern : r.patterns)
+    for (uint8_t row : pattern)
+      if (row != 0x00 && row != 0xFF) return false;
+  return true;
+}
+
+// The columns of one band and pass where columnsRepeat holds: each column is built from its
+// pins' colours only when they differ from the column before, and sent as whole bytes.
+void repeatedColumns(Raster& r, int pass, int top, int columns, const std::vector<int>& pinSource,
+                     std::vector<uint8_t>& pinColour, ColumnBytes& built,
+                     std::vector<uint8_t>& builtColours) {
+  const RasterHeader& h = r.header();
+  const int pins = h.pins(), bits = h.bits();
+  const bool colour = h.passes() > 2;
+  builtColours.clear();  // the pins' rows and the pass differ from those of the last band
+  // Turned, a band's pins read one stretch of a screen row per across pixel: when it holds the
+  // same colours as the stretch of the last column built, so does the column.
+  int lowest = INT_MAX, highest = INT_MIN;
+  for (int source : pinSource)
+    if (source >= 0) lowest = std::min(lowest, source), highest = std::max(highest, source);
+  const bool stretches = !r.upright && lowest <= highest;
+  const auto stretchLength = static_cast<std::size_t>(highest - lowest + 1);
+  const uint8_t* builtStretch = nullptr;
+  // Columns are collected here and handed on in blocks; one column takes at most 2 * 255 bytes.
+  constexpr std::size_t kPendingSize = 1024;
+  std::array<uint8_t, kPendingSize + 8> pending;
+  std::size_t pendingSize = 0;
+  int pixel = r.across.start, column = 0;
+  for (uint8_t run : r.acrossMap) {
+    const int dots = run & 15;
+    if (dots != 0 && column < columns) {
+      bool same = false;
+      if (stretches) {
+        const uint8_t* stretch =
+            r.screen.pixels.data() +
+            static_cast<std::size_t>(pixel) * static_cast<std::size_t>(r.screen.width) +
+            static_cast<std::size_t>(lowest);
+        same = builtStretch != nullptr && sameBytes(stretch, builtStretch, stretchLength);
+        builtStretch = stretch;
+      }
+      if (!same) readPins(r, pixel, pinSource, pinColour);
+      if (!same && builtColours != pinColour) {
+        builtColours = pinColour;
+        built.size = 0;
+        unsigned acc = 0;
+        for (int p = 0; p < pins; ++p) {
+          const auto pi = static_cast<std::size_t>(p);
+          bool dot = false;
+          if (pinSource[pi] >= 0) {
+            const uint8_t c = pinColour[pi];
+            dot = colour ? kPassTable[c] == pass
+                         : r.patterns[c][static_cast<std::size_t>((top + p) & 7)] != 0;
+          }
+          acc = acc << 1 | (dot ? 1u : 0u);
+          if ((p + 1) % bits == 0) {
+            sendDataByte(h, static_cast<uint8_t>(acc), built);
+            acc = 0;
+          }
+        }
+      }
+      const std::size_t n = built.size;
+      for (int d = 0; d < dots && column < columns; ++d, ++column) {
+        if (pendingSize + n > kPendingSize) {
+          r.out.write(pending.data(), pendingSize);
+          pendingSize = 0;
+        }
+        if (n <= 8) {
+          std::memcpy(pending.data() + pendingSize, built.bytes.data(), 8);  // one move
+        } else {
+          std::memcpy(pending.data() + pendingSize, built.bytes.data(), n);
+        }
+        pendingSize += n;
+      }
+    }
+    pixel += run >> 4;
+  }
+  r.out.write(pending.data(), pendingSize);
+}
+
 void columnRaster(Raster& r) {
   const RasterHeader& h = r.header();
   const int pins = h.pins(), bits = h.bits(), passes = h.passes();
@@ -188,6 +305,9 @@ void columnRaster(Raster& r) {
   std::vector<int> pinSource(static_cast<std::size_t>(pins));
   std::vector<uint8_t> pinColour(static_cast<std::size_t>(pins));
   DotPacker packer(h, r.out);
+  const bool repeat = columnsRepeat(r);
+  ColumnBytes builtColumn;             // the last column built, as sent
+  std::vector<uint8_t> columnColours;  // the pin colours it was built from
   for (int top = 0; top < r.down.count; top += pins) {
     for (int p = 0; p < pins; ++p)
       pinSource[static_cast<std::size_t>(p)] = top + p < r.down.count ? r.down.source(top + p) : -1;
@@ -205,6 +325,11 @@ void columnRaster(Raster& r) {
       r.values.columns = columns;
       r.values.dataBytes = static_cast<int>(roundDiv(static_cast<long long>(columns) * pins, bits));
       r.send(kLineStart);
+      if (repeat) {
+        repeatedColumns(r, pass, top, columns, pinSource, pinColour, builtColumn, columnColours);
+        if (colour) r.out.put(0x0D);
+        continue;
+      }
       int pixel = r.across.start, column = 0;
       for (uint8_t run : r.acrossMap) {
         const int dots = run & 15;
@@ -238,8 +363,117 @@ void sendPlaneRows(Raster& r, const std::vector<std::vector<uint8_t>>& buffers, 
   for (std::size_t i = 0; i < count; ++i) {
     r.values.lastPlane = i + 1 == count;
     r.send(kLineStart);
-    for (uint8_t b : buffers[first + i]) sendDataByte(r.header(), b, r.out);
+    const std::vector<uint8_t>& row = buffers[first + i];
+    if (r.header().hasDataSteps()) {
+      for (uint8_t b : row) sendDataByte(r.header(), b, r.out);
+    } else {
+      r.out.write(row.data(), row.size());  // the bytes as they are
+    }
     r.send(kLineEnd);
+  }
+}
+
+// The colours of one source line along the across axis: line(source)[i] is the colour at
+// across pixel start + i. Upright a line is a screen row, read where it is. Turned it is a
+// screen column; reading one pixel a row would miss the cache at every row, so eight
+// neighbouring columns are copied at once, along the screen's rows.
+class SourceLines {
+ public:
+  explicit SourceLines(const Raster& r)
+      : r_(r), strip_(r.upright ? 0 : static_cast<std::size_t>(kColumns * r.across.length)) {}
+
+  const uint8_t* line(int source) {
+    const auto width = static_cast<std::size_t>(r_.screen.width);
+    if (r_.upright)
+      return r_.screen.pixels.data() + static_cast<std::size_t>(source) * width +
+             static_cast<std::size_t>(r_.across.start);
+    const auto length = static_cast<std::size_t>(r_.across.length);
+    if (source < first_ || source >= first_ + count_) {
+      // The columns the next rows will want: the down axis runs towards lower x when reversed.
+      const int lowest = r_.down.start, highest = r_.down.start + r_.down.length - 1;
+      first_ = r_.down.reversed ? std::max(lowest, source - (kColumns - 1)) : source;
+      const int last = r_.down.reversed ? source : std::min(highest, source + kColumns - 1);
+      count_ = last - first_ + 1;
+      for (std::size_t i = 0; i < length; ++i) {
+        const uint8_t* row = r_.screen.pixels.data() +
+                             (static_cast<std::size_t>(r_.across.start) + i) * width +
+                             static_cast<std::size_t>(first_);
+        for (std::size_t k = 0; k < static_cast<std::size_t>(count_); ++k)
+          strip_[k * length + i] = row[k];
+      }
+    }
+    return strip_.data() + static_cast<std::size_t>(source - first_) * length;
+  }
+
+ private:
+  static constexpr int kColumns = 8;
+  const Raster& r_;
+  std::vector<uint8_t> strip_;
+  int first_ = 0, count_ = 0;  // the screen columns held in the strip
+};
+
+// One source line of a one-plane row printer, into this row and the row below it in the
+// pattern. A run of dots from one pixel takes its pattern's bits under the run's mask (a dot has
+// the bit of its pattern at its own position); the data byte being filled stays in a register.
+void onePlaneRows(const Raster& r, int row, const uint8_t* line, uint8_t* out0, uint8_t* out1) {
+  const int bits = r.header().bits();
+  const Patterns& patterns = r.patterns;
+  const auto pattern0Row = static_cast<std::size_t>(row & 7);
+  const auto pattern1Row = static_cast<std::size_t>((row + 1) & 7);
+  int pixel = r.across.start;
+  std::size_t byte = 0;  // the data byte being filled, from its bit first
+  int first = 0;
+  unsigned acc0 = 0, acc1 = 0;
+  for (uint8_t run : r.acrossMap) {
+    const int dots = run & 15;
+    if (dots != 0) {
+      const uint8_t c = line[pixel - r.across.start];
+      const unsigned pattern0 = patterns[c][pattern0Row], pattern1 = patterns[c][pattern1Row];
+      for (int left = dots; left > 0;) {
+        const int n = std::min(left, bits - first);
+        const unsigned mask = ((1u << n) - 1u) << (bits - first - n);
+        acc0 |= pattern0 & mask;
+        acc1 |= pattern1 & mask;
+        left -= n;
+        first += n;
+        if (first == bits) {
+          out0[byte] = static_cast<uint8_t>(acc0);
+          out1[byte] = static_cast<uint8_t>(acc1);
+          acc0 = acc1 = 0, first = 0, ++byte;
+        }
+      }
+    }
+    pixel += run >> 4;
+  }
+  if (first > 0) {
+    out0[byte] = static_cast<uint8_t>(acc0);
+    out1[byte] = static_cast<uint8_t>(acc1);
+  }
+}
+
+// One source line of a printer with a row per plane: plane k has the dots of the pixels whose
+// colour index has bit k.
+void planeRows(const Raster& r, const uint8_t* line, int planes,
+               std::vector<std::vector<uint8_t>>& out) {
+  const int bits = r.header().bits();
+  int pixel = r.across.start;
+  std::size_t byte = 0;
+  int first = 0;
+  for (uint8_t run : r.acrossMap) {
+    const int dots = run & 15;
+    if (dots != 0) {
+      const uint8_t c = line[pixel - r.across.start];
+      for (int left = dots; left > 0;) {
+        const int n = std::min(left, bits - first);
+        const auto mask = static_cast<uint8_t>(((1u << n) - 1u) << (bits - first - n));
+        for (int k = 0; k < planes; ++k)
+          if ((c >> k) & 1) out[static_cast<std::size_t>(k)][byte] |= mask;
+        left -= n;
+        first += n;
+        if (first == bits) first = 0, ++byte;
+      }
+    }
+    pixel += run >> 4;
   }
 }
 
@@ -252,6 +486,7 @@ void rowRaster(Raster& r) {
   const std::size_t buffersCount = planes == 1 ? 2 : static_cast<std::size_t>(planes);
   std::vector<std::vector<uint8_t>> buffers(buffersCount,
                                             std::vector<uint8_t>(static_cast<std::size_t>(width)));
+  SourceLines lines(r);
   int previous = INT_MIN;
   bool reused = false;
   for (int row = 0; row < r.down.count; ++row) {
@@ -267,28 +502,11 @@ void rowRaster(Raster& r) {
     reused = false;
     previous = source;
     for (auto& b : buffers) std::fill(b.begin(), b.end(), 0);
-    const auto& patternRow = r.patterns;
-    int pixel = r.across.start, dot = 0;
-    for (uint8_t run : r.acrossMap) {
-      const int dots = run & 15;
-      if (dots != 0) {
-        const uint8_t c = r.colourAt(pixel, source);
-        for (int d = 0; d < dots; ++d, ++dot) {
-          const auto byte = static_cast<std::size_t>(dot / bits);
-          const int bit = bits - 1 - dot % bits;
-          const auto mask = static_cast<uint8_t>(1u << bit);
-          if (planes == 1) {
-            if ((patternRow[c][static_cast<std::size_t>(row & 7)] >> bit) & 1)
-              buffers[0][byte] |= mask;
-            if ((patternRow[c][static_cast<std::size_t>((row + 1) & 7)] >> bit) & 1)
-              buffers[1][byte] |= mask;
-          } else {
-            for (int k = 0; k < planes; ++k)
-              if ((c >> k) & 1) buffers[static_cast<std::size_t>(k)][byte] |= mask;
-          }
-        }
-      }
-      pixel += run >> 4;
+    const uint8_t* line = lines.line(source);
+    if (planes == 1) {
+      onePlaneRows(r, row, line, buffers[0].data(), buffers[1].data());
+    } else {
+      planeRows(r, line, planes, buffers);
     }
     sendPlaneRows(r, buffers, 0, planes == 1 ? 1 : buffersCount);
   }

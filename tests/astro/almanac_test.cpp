@@ -200,9 +200,13 @@ TEST_F(Almanac, TrigonometricCallsStayWithinTheEvaluationBudget) {
   // illumination samples.
   const int bodyEvaluations = evaluations / 2 + 8;
   EXPECT_LE(bodyEvaluations, 88);
-  // Moon evaluation: 131 series + 22 nutation + 2 obliquity + 6 conversion + 1 + 5 horizon.
-  EXPECT_LE(calls, static_cast<std::uint64_t>(bodyEvaluations * 167 + 4 * 190));
-  EXPECT_GT(calls, static_cast<std::uint64_t>(bodyEvaluations * 40));
+  // Moon evaluation: 14 position (8 for the series' four elements) + 10 nutation (its five
+  // arguments) + 2 obliquity + 6 conversion + 1 + 5 horizon = 38; the sun's is about as
+  // dear (its Kepler iterations vary), an illumination sample a little more. A series
+  // summed with a call per term again would add about 100 per evaluation.
+  EXPECT_LE(calls, static_cast<std::uint64_t>(bodyEvaluations * 44 + 4 * 50));
+  EXPECT_LE(calls, 3000u);
+  EXPECT_GT(calls, static_cast<std::uint64_t>(bodyEvaluations * 30));
   RecordProperty("trig_calls", static_cast<int>(calls));
   RecordProperty("body_evaluations", bodyEvaluations);
 }

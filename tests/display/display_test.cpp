@@ -391,6 +391,41 @@ TEST(Png, WritesTheIndicesAndPalette) {
   }
 }
 
+// Four bits a pixel, 16 palette entries, whatever the width (an odd one ends in half a byte)
+// and the zlib level: the indices read back are the low four bits of those given.
+TEST(Png, PaletteEncodingKeepsTheIndicesAtAnyWidthAndLevel) {
+  struct Case {
+    int width, height, level;
+  };
+  const Case cases[] = {{1, 1, 0}, {2, 3, 2}, {7, 5, 9}, {641, 4, display::kFastPngLevel}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " level " << c.level);
+    std::vector<uint8_t> indices(static_cast<std::size_t>(c.width * c.height));
+    for (std::size_t i = 0; i < indices.size(); ++i)
+      indices[i] = static_cast<uint8_t>((i * 7 + i / 5) % 32);  // some with a high bit set
+    display::IndexedImage image{c.width, c.height, indices.data(), display::kPalette};
+    const std::vector<uint8_t> png = display::encodePalettePng(image, c.level);
+    ASSERT_GT(png.size(), 33u + 12u + 48u);
+    EXPECT_EQ(png[24], 4) << "bit depth";
+    EXPECT_EQ(png[25], 3) << "colour type: palette";
+    EXPECT_EQ(std::string(png.begin() + 37, png.begin() + 41), "PLTE");
+    EXPECT_EQ(png[36], 48) << "16 entries";
+    const fs::path path = tempPath("encoded.png");
+    {
+      std::ofstream out(path, std::ios::binary);
+      out.write(reinterpret_cast<const char*>(png.data()),
+                static_cast<std::streamsize>(png.size()));
+    }
+    testing_support::PngImage back;
+    ASSERT_TRUE(testing_support::readPng(path.string(), PNG_FORMAT_RGB, back));
+    fs::remove(path);
+    ASSERT_EQ(back.indices.size(), indices.size());
+    for (std::size_t i = 0; i < indices.size(); ++i)
+      ASSERT_EQ(back.indices[i], indices[i] & 15) << "pixel " << i;
+  }
+  EXPECT_TRUE(display::encodePalettePng({0, 5, nullptr, display::kPalette}).empty());
+}
+
 TEST(Png, UnwritablePathFailsAndLeavesNothing) {
   const gfx::Framebuffer fb = sampleScreen("cga");
   EXPECT_FALSE(display::writePng(fb, "/nonexistent-dir/x.png"));

@@ -67,6 +67,54 @@ TEST(LinePixels, MatchTheTrueLineAndIgnoreDirection) {
   }
 }
 
+// The walk keeps an error term from step to step; the pixels must be those of the closed
+// form (the nearest minor coordinate at each major step, halves up), also where the start is
+// clipped far off the screen and the differences need more than 32 bits.
+std::vector<gfx::Point> nearestPixels(int x1, int y1, int x2, int y2, int thickness, int width,
+                                      int height) {
+  __extension__ using Wide = __int128;
+  const bool xMajor =
+      std::llabs(static_cast<long long>(x2) - x1) >= std::llabs(static_cast<long long>(y2) - y1);
+  long long a1 = xMajor ? x1 : y1, b1 = xMajor ? y1 : x1;
+  long long a2 = xMajor ? x2 : y2, b2 = xMajor ? y2 : x2;
+  if (a1 > a2) std::swap(a1, a2), std::swap(b1, b2);
+  const long long span = a2 - a1, delta = b2 - b1;
+  const int spread = thickness >= 3 ? 1 : 0;
+  std::vector<gfx::Point> out;
+  for (long long a = std::max(a1, 0LL); a <= std::min(a2, (xMajor ? width : height) - 1LL); ++a) {
+    long long q = 0;
+    if (span != 0) {
+      const Wide n = 2 * static_cast<Wide>(a - a1) * delta + span, d = 2 * static_cast<Wide>(span);
+      Wide f = n / d;
+      if (n % d != 0 && n < 0) --f;
+      q = static_cast<long long>(f);
+    }
+    for (int k = -spread; k <= spread; ++k) {
+      const long long b = b1 + q + k;
+      if (b < 0 || b >= (xMajor ? height : width)) continue;
+      out.push_back(xMajor ? gfx::Point{static_cast<int>(a), static_cast<int>(b)}
+                           : gfx::Point{static_cast<int>(b), static_cast<int>(a)});
+    }
+  }
+  return out;
+}
+
+TEST(LinePixels, WalkEqualsTheClosedFormEvenWhenClipped) {
+  std::mt19937 rng(11);
+  std::uniform_int_distribution<int> near(-300, 900);
+  std::uniform_int_distribution<int> far(INT_MIN, INT_MAX);
+  for (int i = 0; i < 6000; ++i) {
+    // A third of the lines come from far away onto the screen, some of them go far out again.
+    auto coord = [&](bool isFar) { return isFar ? far(rng) : near(rng); };
+    const int x1 = coord(i % 3 == 0), y1 = coord(i % 3 == 0);
+    const int x2 = coord(i % 6 == 0), y2 = coord(i % 6 == 0);
+    const int thickness = i % 2 == 0 ? 1 : 3;
+    ASSERT_EQ(gfx::linePixels(x1, y1, x2, y2, thickness, 640, 480),
+              nearestPixels(x1, y1, x2, y2, thickness, 640, 480))
+        << x1 << "," << y1 << " " << x2 << "," << y2 << " thickness " << thickness;
+  }
+}
+
 TEST_F(Primitives, ThickLinesSpreadAcrossTheirMajorAxis) {
   gfx::setLineThickness(gfx::kThickWidth);
   gfx::setColor(14);

@@ -1,6 +1,6 @@
 #pragma once
 // Reading a PNG file back for the tests: its pixels in the layout a test asks for, and the
-// palette indices themselves when the file is indexed.
+// palette indices themselves when the file is indexed (at any bit depth).
 
 #include <png.h>
 
@@ -15,7 +15,7 @@ struct PngImage {
   int width = 0;
   int height = 0;
   std::vector<unsigned char> pixels;   // in the format asked for (PNG_FORMAT_RGB, _GRAY ...)
-  std::vector<unsigned char> indices;  // one byte a pixel, only for an 8-bit indexed file
+  std::vector<unsigned char> indices;  // one byte a pixel, only for an indexed file
 };
 
 inline bool readPng(const std::string& path, png_uint_32 format, PngImage& out) {
@@ -42,8 +42,9 @@ inline bool readPng(const std::string& path, png_uint_32 format, PngImage& out) 
   }
   png_init_io(png, f);
   png_read_info(png, info);
-  if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE &&
-      png_get_bit_depth(png, info) == 8) {
+  if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) {
+    png_set_packing(png);  // 1, 2 and 4 bits a pixel read as one byte a pixel
+    png_read_update_info(png, info);
     out.indices.resize(static_cast<std::size_t>(out.width * out.height));
     for (int y = 0; y < out.height; ++y)
       png_read_row(png, out.indices.data() + static_cast<std::size_t>(y * out.width), nullptr);
