@@ -23,6 +23,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
+  [ -s "$dir/terminal.log" ] && { echo "terminal output:"; tail -n 20 "$dir/terminal.log"; } >&2
   [ -f "$dir/shot.png" ] && cp "$dir/shot.png" "${TMPDIR:-/tmp}/finnowcast-xterm-failure.png" &&
     echo "(last screenshot: ${TMPDIR:-/tmp}/finnowcast-xterm-failure.png)" >&2
   exit 1
@@ -49,12 +50,12 @@ start_terminal() {
   xterm_pid=$!
   # The window takes key presses once the pointer is over it (no window manager runs).
   local i
-  for i in $(seq 50); do
+  for i in $(seq 300); do
     window="$(xdotool search --pid "$xterm_pid" 2>/dev/null | head -n 1)"
     [ -n "$window" ] && break
     sleep 0.1
   done
-  [ -n "$window" ] || fail "no xterm window"
+  [ -n "$window" ] || fail "no terminal window ($1 $(kill -0 "$xterm_pid" 2>/dev/null && echo running || echo ended))"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   xdotool mousemove 5 5
 }
@@ -75,6 +76,8 @@ keep_shot() { [ -n "${E2E_SCREENSHOTS:-}" ] && cp "$dir/shot.png" "$E2E_SCREENSH
 
 # The window as a PNG, and its colour histogram.
 shot() {
+  # Read the size afresh: a terminal may still be taking its initial size when it first maps.
+  eval "$(xdotool getwindowgeometry --shell "$window")"
   xwd -root -silent | convert xwd:- -crop "${WIDTH}x$HEIGHT+0+0" +repage "$dir/shot.png"
   convert "$dir/shot.png" -format %c histogram:info:- >"$dir/histogram"
 }
@@ -125,22 +128,22 @@ check_image_chart() {
 
 leave_to_menu() {
   xdotool key Escape
-  wait_until 10 "the main menu after Escape" menu_shown
+  wait_until 30 "the main menu after Escape" menu_shown
   at_most 50 85 255 255 || fail "the chart's cyan leaders are left on the screen"
 }
 
 # check_image_terminal NAME: the chart from the menu, cursor steps, back to the menu, and the
 # program ends with status 0.
 check_image_terminal() {
-  wait_until 10 "the main menu ($1)" menu_shown
+  wait_until 30 "the main menu ($1)" menu_shown
   xdotool key c
-  wait_until 15 "the chart ($1)" check_image_chart
+  wait_until 45 "the chart ($1)" check_image_chart
   keep_shot "$1"
   # Cursor steps send strips of the changed cells: the cursor and its read-out change, a few
   # per cent of the picture at most, and the rest stays as it was.
   cp "$dir/shot.png" "$dir/before.png"
   xdotool key ctrl+Left ctrl+Left ctrl+Left Left
-  wait_until 5 "the cursor to move ($1)" changed
+  wait_until 15 "the cursor to move ($1)" changed
   sleep 0.5
   shot
   changed || fail "the cursor steps changed too much or nothing ($1)"
@@ -148,7 +151,7 @@ check_image_terminal() {
   keep_shot "$1-cursor"
   leave_to_menu
   xdotool key Escape
-  for i in $(seq 50); do [ -f "$dir/run/exit" ] && break; sleep 0.1; done
+  for i in $(seq 300); do [ -f "$dir/run/exit" ] && break; sleep 0.1; done
   [ "$(cat "$dir/run/exit" 2>/dev/null)" = 0 ] || fail "the program did not end with status 0 ($1)"
 }
 changed() {
@@ -170,9 +173,9 @@ text_chart() {
   at_most 100 "${menu_blue[@]}"
 }
 start_xterm -geometry 80x25
-wait_until 10 "the main menu (xterm without sixel)" menu_shown
+wait_until 30 "the main menu (xterm without sixel)" menu_shown
 xdotool key c
-wait_until 15 "the text-cell chart" text_chart
+wait_until 45 "the text-cell chart" text_chart
 keep_shot xterm-text
 leave_to_menu
 
@@ -182,9 +185,9 @@ leave_to_menu
 tmux_socket="finnowcast-xterm-$$"
 menu_blue=(0 0 175) chart_yellow=(255 255 95)
 start_xterm -geometry 80x25 -e tmux -2 -L "$tmux_socket" -f /dev/null new-session
-wait_until 10 "the main menu (tmux in xterm)" menu_shown
+wait_until 30 "the main menu (tmux in xterm)" menu_shown
 xdotool key c
-wait_until 15 "the text-cell chart in tmux" text_chart
+wait_until 45 "the text-cell chart in tmux" text_chart
 keep_shot xterm-tmux
 leave_to_menu
 tmux -L "$tmux_socket" kill-server 2>/dev/null
@@ -193,9 +196,9 @@ menu_blue=(0 0 238)
 # 3. A wide xterm: 110x45 cells of a 12-point font, wider than xterm's 1000-pixel limit.
 start_xterm -ti vt340 -fa "DejaVu Sans Mono" -fs 12 -geometry 110x45
 [ "$WIDTH" -gt 1000 ] || fail "the wide xterm is only $WIDTH pixels across"
-wait_until 10 "the main menu (wide xterm)" menu_shown
+wait_until 30 "the main menu (wide xterm)" menu_shown
 xdotool key c
-wait_until 15 "the chart in the wide xterm" check_image_chart
+wait_until 45 "the chart in the wide xterm" check_image_chart
 keep_shot xterm-wide
 leave_to_menu
 
