@@ -5,6 +5,10 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-package
+FUZZ_BUILD ?= build-fuzz
+# How long `make fuzz` runs each fuzz target, and how long `make test` does.
+FUZZ_SECONDS ?= 60
+FUZZ_SMOKE_SECONDS ?= 8
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The sanitizer tree is built with Clang and the others with GCC, so every `make test` shows
 # that both compilers build the tree without a warning.
@@ -22,7 +26,8 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 
 # Debian packages that building and running the program need.
-RUN_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libncurses-dev libical-dev
+RUN_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libncurses-dev libical-dev \
+                tzdata
 # What the tests, benchmarks, formatting, fuzzing, the X tests and the package checks add.
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev googletest libbenchmark-dev tmux \
                  libsixel-bin clang-format clang libclang-rt-14-dev xvfb xterm xdotool x11-apps \
@@ -31,8 +36,8 @@ TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev googletest libbenchma
 TEST_FLAGS := -DFINNOWCAST_TESTS=ON -DFINNOWCAST_WERROR=ON -DFINNOWCAST_PCH=OFF
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps test-deps build test-build run test unit asan e2e bench format install uninstall \
-        package clean
+.PHONY: deps test-deps build test-build run test unit asan e2e fuzz fuzz-build fuzz-smoke bench \
+        format install uninstall package clean
 
 # install_missing PACKAGES: apt-get installs those of PACKAGES that are not installed yet.
 define install_missing
@@ -86,10 +91,24 @@ asan: test-deps
 e2e: test-build
 	cd $(BUILD) && ctest --output-on-failure -L e2e
 
-# Unit tests, the same tests under the sanitizers, then the tmux runs.
+# The libFuzzer targets, built with Clang in a directory of their own.
+fuzz-build: test-deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DFINNOWCAST_FUZZ=ON -DFINNOWCAST_WERROR=ON -DFINNOWCAST_PCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+
+fuzz: fuzz-build
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz-smoke: fuzz-build
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
+
+# Unit tests, the same tests under the sanitizers, a short run of every fuzz target, then the
+# tmux runs.
 test: test-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 	$(MAKE) --no-print-directory asan
+	$(MAKE) --no-print-directory fuzz-smoke
 	cd $(BUILD) && ctest --output-on-failure -L e2e
 
 bench: test-deps
@@ -101,7 +120,7 @@ bench: test-deps
 	  "$(BENCH_BUILD)/finnowcast chart --place Adams --date 06-21 --png $(BENCH_BUILD)/chart.png"
 
 format:
-	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 # make install keeps the full paths it installed (DESTDIR included) in INSTALL_RECORD, and
 # make uninstall removes exactly those; cmake's own manifest is rewritten by every cpack run.
@@ -121,4 +140,4 @@ package: deps
 	@ls $(PACKAGE_BUILD)/*.deb
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(FUZZ_BUILD)

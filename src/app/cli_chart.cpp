@@ -87,8 +87,8 @@ int runChart(const OptionValues& values) {
     const gfx::Framebuffer picture = chart::drawChartPicture(adapter, !values.has("--no-species"));
     if (values.has("--png")) {
       const std::string& png = values.at("--png").text;
-      if (!display::writePng(picture, png))
-        return commandError(command.name, "cannot write " + png);
+      if (int error = 0; !display::writePng(picture, png, &error))
+        return outputError(command.name, png, error);
     }
     if (values.has("--json")) {
       const std::string text =
@@ -97,8 +97,8 @@ int runChart(const OptionValues& values) {
       const std::string& path = values.at("--json").text;
       if (path == "-") {
         std::fputs(text.c_str(), stdout);
-      } else if (const std::string error = writeWholeFile(path, text); !error.empty()) {
-        return commandError(command.name, "--json: cannot write " + path + ": " + error);
+      } else if (const int error = writeWholeFile(path, text); error != 0) {
+        return outputError(command.name, path, error);
       }
     }
     return 0;

@@ -56,10 +56,9 @@ int runMonth(const OptionValues& values) {
     for (const forecast::MonthDay& m : month)
       days.push_back({*year.year, month0, m.dayOfMonth, &m.forecast});
     const std::string& path = values.at("--ics").text;
-    if (const std::string error =
-            writeWholeFile(path, exporter::calendarText(where, days, pc::clockNow()));
-        !error.empty())
-      return commandError(command.name, "--ics: cannot write " + path + ": " + error);
+    if (const int error = writeWholeFile(path, exporter::calendarText(where, days, pc::clockNow()));
+        error != 0)
+      return outputError(command.name, path, error);
   }
   const std::string text = values.has("--json")
                                ? exporter::monthJson(where, *year.year, month0, month)

@@ -54,8 +54,8 @@ int runPeriods(const OptionValues& values) {
     const std::string& path = values.at("--ics").text;
     const std::string text =
         exporter::calendarText(where, {{*year.year, d.month0, d.day, &f.day}}, pc::clockNow());
-    if (const std::string error = writeWholeFile(path, text); !error.empty())
-      return commandError(command.name, "--ics: cannot write " + path + ": " + error);
+    if (const int error = writeWholeFile(path, text); error != 0)
+      return outputError(command.name, path, error);
   }
   const std::string text = values.has("--json")
                                ? exporter::periodsJson(where, *year.year, d.month0, d.day, f)

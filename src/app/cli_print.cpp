@@ -11,10 +11,11 @@
 #include "app/commands.h"
 #include "chart/chart_entry.h"
 #include "pc/machine.h"
-#include "pc/port_device.h"
+#include "pc/output_file.h"
 #include "print/model_choice.h"
 #include "print/print_chart.h"
 #include "print/printer_models.h"
+#include "print/raster_engine.h"
 #include "state/app_state.h"
 
 namespace app {
@@ -107,13 +108,18 @@ int runPrint(const OptionValues& values) {
     std::fputs(failure.line.c_str(), stdout);
     return failure.exitStatus;
   }
-  std::optional<pc::PortDevice> device = pc::PortDevice::createFile(output);
-  if (!device) return commandError(command.name, "cannot create \"" + output + "\"");
-  if (const uint16_t error = print::printScreenTo(picture, *model.index, *device); error != 0) {
+  // The stream goes to a temporary file that replaces the output only once it is complete.
+  pc::OutputFile file(output);
+  if (!file.ok()) return outputError(command.name, output, file.error());
+  const uint16_t error = print::printScreenTo(picture, *model.index, file);
+  if (error == print::kShortWriteError && file.error() != 0)
+    return outputError(command.name, output, file.error());
+  if (error != 0) {
     writeError(command.name,
                "the printer stream is incomplete (error " + std::to_string(error) + ")");
-    return 1;
+    return kOutputErrorStatus;
   }
+  if (!file.commit()) return outputError(command.name, output, file.error());
   return 0;
 }
 

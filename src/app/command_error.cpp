@@ -1,6 +1,8 @@
 #include "app/command_error.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace app {
 
@@ -75,6 +77,13 @@ std::string helpHint(std::string_view command) {
 int commandError(std::string_view command, std::string_view message) {
   writeError(command, std::string(message) + "; " + helpHint(command));
   return kUsageErrorStatus;
+}
+
+int outputError(std::string_view command, std::string_view path, int error) {
+  std::string message = "cannot write \"" + std::string(path) + "\"";
+  if (error != 0) message += std::string(": ") + std::strerror(error);
+  writeError(command, message);
+  return kOutputErrorStatus;
 }
 
 }  // namespace app

@@ -8,6 +8,9 @@ namespace app {
 
 /// The exit status of a refused command line.
 inline constexpr int kUsageErrorStatus = 2;
+/// The exit status of a command whose output could not be written whole (the path is then left
+/// as it was).
+inline constexpr int kOutputErrorStatus = 1;
 
 /// The text with every byte that could command a terminal shown as "\xHH": C0 controls, DEL,
 /// and every byte that is not part of a printable UTF-8 character (so C1 controls and stray
@@ -28,5 +31,9 @@ std::string helpHint(std::string_view command);
 /// Writes errorLine() of "MESSAGE; " and the help hint to standard error and returns
 /// kUsageErrorStatus.
 int commandError(std::string_view command, std::string_view message);
+
+/// Writes the error line of an output that failed, 'cannot write "PATH": REASON' (the reason
+/// from the errno value; none for 0), and returns kOutputErrorStatus.
+int outputError(std::string_view command, std::string_view path, int error);
 
 }  // namespace app

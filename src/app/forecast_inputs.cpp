@@ -1,6 +1,6 @@
 #include "app/forecast_inputs.h"
 
-#include <cstring>
+#include <cerrno>
 
 #include "app/command_error.h"
 #include "astro/almanac.h"
@@ -22,10 +22,10 @@ forecast::ChartInputs chartInputs(const places::Place& place, int year, int mont
           base.chartStart};
 }
 
-std::string writeWholeFile(const std::string& path, std::string_view text) {
+int writeWholeFile(const std::string& path, std::string_view text) {
   pc::OutputFile file(path);
-  if (file.ok() && file.write(text) && file.commit()) return {};
-  return std::strerror(file.error() != 0 ? file.error() : EIO);
+  if (file.ok() && file.write(text) && file.commit()) return 0;
+  return file.error() != 0 ? file.error() : EIO;
 }
 
 }  // namespace app

@@ -25,7 +25,8 @@ exporter::ReportPlace reportPlace(const places::Place& place);
 forecast::ChartInputs chartInputs(const places::Place& place, int year, int month0, int day);
 
 /// Writes the text to path through a temporary file in the same directory, renamed over path
-/// once it is complete; on failure nothing is left and the result is the reason.
-std::string writeWholeFile(const std::string& path, std::string_view text);
+/// once it is complete; on failure nothing is left and the result is the errno value (0 when
+/// the file was written), for outputError.
+int writeWholeFile(const std::string& path, std::string_view text);
 
 }  // namespace app

@@ -2,9 +2,9 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
 #include <new>
+
+#include "pc/output_file.h"
 
 namespace display {
 
@@ -23,11 +23,19 @@ void appendBytes(png_structp png, png_bytep data, png_size_t size) {
 
 void flushNothing(png_structp) {}
 
+// libpng's own handlers print to stderr (onto the screen of the interactive program); a
+// failure is reported by the caller in a line of its own.
+[[noreturn]] void quietError(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void quietWarning(png_structp, png_const_charp) {}
+
 // libpng reports errors by longjmp: every object with a destructor (out, row) lives in the
 // caller, and nothing that changes after setjmp is read after the jump.
 bool encodeInto(std::vector<uint8_t>& out, std::vector<png_byte>& row, const IndexedImage& image,
                 int zlibLevel) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {
@@ -63,10 +71,6 @@ bool encodeInto(std::vector<uint8_t>& out, std::vector<png_byte>& row, const Ind
   png_destroy_write_struct(&png, &info);
   return true;
 }
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 }  // namespace
 
@@ -112,15 +116,14 @@ std::vector<uint8_t> encodePngRegion(const gfx::Framebuffer& fb, int x, int y, i
   return encodePalettePng(image, zlibLevel);
 }
 
-bool writePng(const gfx::Framebuffer& fb, const std::string& path) {
+bool writePng(const gfx::Framebuffer& fb, const std::string& path, int* error) {
+  if (error != nullptr) *error = 0;
   const std::vector<uint8_t> bytes = encodePng(fb);
   if (bytes.empty()) return false;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-  ok = std::fclose(file.release()) == 0 && ok;
-  if (!ok) std::remove(path.c_str());
-  return ok;
+  pc::OutputFile file(path);
+  if (file.write(bytes.data(), bytes.size()) && file.commit()) return true;
+  if (error != nullptr) *error = file.error();
+  return false;
 }
 
 }  // namespace display

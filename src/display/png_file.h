@@ -33,9 +33,11 @@ std::vector<uint8_t> encodePalettePng(const IndexedImage& image, int zlibLevel =
 /// complete picture.
 std::vector<uint8_t> encodePng(const gfx::Framebuffer& fb, int zlibLevel = kFastPngLevel);
 
-/// Writes encodePng(fb) to path. False when it cannot be written; a partly written file is
-/// removed.
-bool writePng(const gfx::Framebuffer& fb, const std::string& path);
+/// Writes encodePng(fb) to path. The picture goes to a temporary file that replaces the path
+/// only once it is complete, so on any failure the path stays as it was (an earlier picture, a
+/// device node) and only the temporary file is removed. False on failure, with the errno of
+/// the failed file step in *error when given (0 for a framebuffer that is no picture).
+bool writePng(const gfx::Framebuffer& fb, const std::string& path, int* error = nullptr);
 
 /// The PNG file of the rectangle (x, y, w, h) of fb, as encodePng does it for the whole
 /// screen; empty when the rectangle is not wholly on the screen. Terminal frames and strips.

@@ -48,11 +48,12 @@ std::string randomTag() {
 }  // namespace
 
 OutputFile::OutputFile(std::string target) : target_(std::move(target)) {
-  open({});
+  open({}, Special::WriteInPlace);
 }
 
-OutputFile::OutputFile(std::string target, std::string temporaryName) : target_(std::move(target)) {
-  open(std::move(temporaryName));
+OutputFile::OutputFile(std::string target, std::string temporaryName, Special special)
+    : target_(std::move(target)) {
+  open(std::move(temporaryName), special);
 }
 
 OutputFile::~OutputFile() {
@@ -78,16 +79,21 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
   return *this;
 }
 
-void OutputFile::open(std::string temporaryName) {
+void OutputFile::open(std::string temporaryName, Special special) {
   struct stat st {};
-  if (lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+  if (special == Special::Replace) {
+    if (lstat(target_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      error_ = EISDIR;
+      return;
+    }
+  } else if (lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     // Replace the file the link names and keep the link; a dangling link is replaced itself.
     if (char* resolved = realpath(target_.c_str(), nullptr)) {
       target_ = resolved;
       std::free(resolved);
     }
   }
-  if (stat(target_.c_str(), &st) == 0) {
+  if (special == Special::WriteInPlace && stat(target_.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) {
       error_ = EISDIR;
       return;
@@ -109,6 +115,7 @@ void OutputFile::open(std::string temporaryName) {
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd_ >= 0) {
       temporary_ = path;
+      error_ = 0;
       return;
     }
     error_ = errno;

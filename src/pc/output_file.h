@@ -12,6 +12,12 @@ namespace pc {
 
 class OutputFile {
  public:
+  /// What happens to a target that is neither a regular file nor a directory.
+  enum class Special {
+    WriteInPlace,  // a device or pipe is written directly; a link is followed
+    Replace,       // the name itself is replaced, whatever it is (a link, a pipe, a node)
+  };
+
   /// Creates a temporary file with a unique name (O_EXCL) in the target's directory. When the
   /// target is a symbolic link, the file it points to is the one replaced. When the target
   /// exists and is neither a regular file nor a directory (a device, a pipe), it is opened and
@@ -19,8 +25,10 @@ class OutputFile {
   /// place. Check ok(); error() says why it failed.
   explicit OutputFile(std::string target);
   /// The same, with the temporary file's name chosen by the caller (a plain name, created in
-  /// the target's directory with O_EXCL), for files whose leftovers someone cleans up by name.
-  OutputFile(std::string target, std::string temporaryName);
+  /// the target's directory with O_EXCL), for files whose leftovers someone cleans up by name,
+  /// and with the choice of what happens to a target that is no regular file.
+  OutputFile(std::string target, std::string temporaryName,
+             Special special = Special::WriteInPlace);
   ~OutputFile();
   OutputFile(OutputFile&& other) noexcept;
   OutputFile& operator=(OutputFile&& other) noexcept;
@@ -54,7 +62,7 @@ class OutputFile {
   const std::string& temporaryPath() const { return temporary_; }
 
  private:
-  void open(std::string temporaryName);
+  void open(std::string temporaryName, Special special);
   std::string target_;
   std::string temporary_;
   int fd_ = -1;

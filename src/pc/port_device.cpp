@@ -41,7 +41,8 @@ void makeRaw(int fd) {
 
 int openPort(std::string_view name) {
   if (isDateFileName(name)) {
-    return ::open(std::string(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    return ::open(std::string(name).c_str(),
+                  O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644);
   }
   if (!isPortName(name)) return -1;
   const std::string path = devicePath(name);
@@ -84,12 +85,6 @@ std::optional<PortDevice> PortDevice::open(std::string_view name, int writeTimeo
   const int fd = openPort(name);
   if (fd < 0) return std::nullopt;
   return PortDevice(fd, writeTimeoutMs);
-}
-
-std::optional<PortDevice> PortDevice::createFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return std::nullopt;
-  return PortDevice(fd, kDefaultWriteTimeoutMs);
 }
 
 PortDevice::PortDevice(PortDevice&& other) noexcept : fd_(other.fd_), timeoutMs_(other.timeoutMs_) {

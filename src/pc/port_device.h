@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "pc/byte_output.h"
+
 namespace pc {
 
 // True for "LPT1".."LPT3" and "COM1".."COM4".
@@ -20,19 +22,17 @@ bool isDateFileName(std::string_view name);
 std::string portPath(std::string_view name);
 
 // An open port or date file, written in raw bytes.
-class PortDevice {
+class PortDevice final : public ByteOutput {
  public:
   // How long a write waits for a device that takes no bytes.
   static constexpr int kDefaultWriteTimeoutMs = 10000;
 
   // Devices are opened non-blocking, without creating anything; a serial line is put in raw
-  // mode with modem lines ignored. Only the date file is created (or emptied). Empty when the
-  // name is no port or the port cannot be opened.
+  // mode with modem lines ignored. Only the date file is created (or emptied), and never
+  // through a symbolic link: a link planted under its name in a shared directory would send
+  // the stream to another file. Empty when the name is no port or the port cannot be opened.
   static std::optional<PortDevice> open(std::string_view name,
                                         int writeTimeoutMs = kDefaultWriteTimeoutMs);
-
-  // A file named on the command line, created or emptied; empty when it cannot be.
-  static std::optional<PortDevice> createFile(const std::string& path);
 
   PortDevice(PortDevice&& other) noexcept;
   PortDevice& operator=(PortDevice&& other) noexcept;
@@ -42,7 +42,7 @@ class PortDevice {
 
   // Writes the bytes and returns how many were taken; fewer than asked when the device fails
   // or stays full for the whole time limit.
-  std::size_t write(const uint8_t* data, std::size_t size);
+  std::size_t write(const uint8_t* data, std::size_t size) override;
 
  private:
   PortDevice(int fd, int writeTimeoutMs) : fd_(fd), timeoutMs_(writeTimeoutMs) {}

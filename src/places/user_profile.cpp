@@ -1,8 +1,13 @@
 #include "places/user_profile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -25,20 +30,39 @@ constexpr size_t kMaxLineBytes = 256;
 // Numbers are read saturated to this magnitude, which no valid field comes near.
 constexpr long kNumberLimit = 1000000;
 
-// The file's lines, each cut to kMaxLineBytes, without line ends (a DOS "\r" included).
-std::vector<std::string> readLines(const std::string& path, bool& opened) {
+// The file's contents, at most kMaxFileBytes of them; nothing when it is not a regular file
+// that can be opened. The open never blocks (a FIFO of that name would wait for a writer for
+// ever) and nothing but a regular file is read, so no device or pipe can hold up start-up.
+std::optional<std::string> readProfileBytes(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> data;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    data.emplace(kMaxFileBytes, '\0');
+    size_t got = 0;
+    while (got < data->size()) {
+      const ssize_t n = read(fd, data->data() + got, data->size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    data->resize(got);
+  }
+  close(fd);
+  return data;
+}
+
+// The text's lines, each cut to kMaxLineBytes, without line ends (a DOS "\r" included).
+std::vector<std::string> splitLines(std::string_view data) {
   std::vector<std::string> lines;
-  std::ifstream in(path, std::ios::binary);
-  opened = static_cast<bool>(in);
-  if (!opened) return lines;
-  std::string data(kMaxFileBytes, '\0');
-  in.read(data.data(), static_cast<std::streamsize>(data.size()));
-  data.resize(static_cast<size_t>(in.gcount()));
+  data = data.substr(0, kMaxFileBytes);
   size_t start = 0;
   while (start < data.size()) {
     size_t end = data.find('\n', start);
     if (end == std::string::npos) end = data.size();
-    std::string line = data.substr(start, std::min(end - start, kMaxLineBytes));
+    std::string line(data.substr(start, std::min(end - start, kMaxLineBytes)));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(std::move(line));
     start = end + 1;
@@ -179,12 +203,16 @@ void repairSelection(Settings& s) {
 }  // namespace
 
 void readUserProfile(const std::string& path) {
+  applyUserProfile(readProfileBytes(path));
+}
+
+void applyUserProfile(const std::optional<std::string>& contents) {
   SpecialPlaces& specials = specialPlaces();
   specials.clear();
-  bool opened = false;
-  const std::vector<std::string> lines = readLines(path, opened);
+  const std::vector<std::string> lines =
+      contents ? splitLines(*contents) : std::vector<std::string>{};
   Settings settings;
-  if (opened && !lines.empty()) {
+  if (!lines.empty()) {
     settings = scanSettings(lines[0]);
     if (settings.printer < 0 || settings.printer > kLastPrinterModel)
       settings.printer = kDefaultPrinterModel;

@@ -1,12 +1,24 @@
 #include "print/command_template.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <climits>
 #include <string>
 
 namespace print {
 
 namespace {
+
+// A section's number of printer units per inch is read up to this value: the table's largest
+// is a few thousand, and so a string of any length keeps its products far from overflow.
+constexpr long long kMaxUnitsPerInch = 1000000;
+// Line feeds one F placeholder may send: more than any page has lines.
+constexpr long long kMaxLineFeeds = 1000;
+
+int clampToInt(long long v) {
+  return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
 
 // Screen colours 0..7 and again 8..15 as printer palette components: the black background
 // becomes paper white, grey and white become black ink.
@@ -113,7 +125,7 @@ void sendFormatted(long long value, int format, ByteSink& out, uint16_t& error) 
     out.put(static_cast<uint8_t>(value));
     out.put(static_cast<uint8_t>(value >> 8));
   } else if (f == 'F') {
-    for (long long i = 0; i < value; ++i) out.put(0x0A);
+    for (long long i = 0; i < std::min(value, kMaxLineFeeds); ++i) out.put(0x0A);
   } else {
     error = kUnknownFormatError;
   }
@@ -153,11 +165,14 @@ void sendRange(const uint8_t* s, std::size_t end, TemplateValues& v, const Raste
 }  // namespace
 
 long long roundDiv(long long a, long long b) {
+  // On magnitudes, with the remainder deciding the half: no intermediate can overflow.
   const bool negative = (a < 0) != (b < 0);
-  const long long ua = a < 0 ? -a : a;
-  const long long ub = b < 0 ? -b : b;
-  const long long q = (2 * ua + ub) / (2 * ub);
-  return negative ? -q : q;
+  const unsigned long long ua =
+      a < 0 ? 0ull - static_cast<unsigned long long>(a) : static_cast<unsigned long long>(a);
+  const unsigned long long ub =
+      b < 0 ? 0ull - static_cast<unsigned long long>(b) : static_cast<unsigned long long>(b);
+  const unsigned long long q = ua / ub + (ua % ub >= ub - ua % ub ? 1 : 0);
+  return negative ? static_cast<long long>(0ull - q) : static_cast<long long>(q);
 }
 
 void sendDataByte(const RasterHeader& header, uint8_t byte, ByteSink& out) {
@@ -167,14 +182,17 @@ void sendDataByte(const RasterHeader& header, uint8_t byte, ByteSink& out) {
   }
   unsigned b = byte;
   if (header.reverse() != 0) {
+    // Bit k moves to bit bits-1-k; only the byte's eight bits are there to move, and only
+    // targets inside the byte can survive the steps below (which shift left and mask).
     const int bits = header.bits();
     unsigned r = 0;
-    for (int k = 0; k < bits; ++k) {
-      if (b & (1u << k)) r |= 1u << (bits - 1 - k);
+    for (int k = 0; k < std::min(bits, 8); ++k) {
+      const int to = bits - 1 - k;
+      if ((b & (1u << k)) && to < 8) r |= 1u << to;
     }
     b = r;
   }
-  b = (b << header.shift()) & 0xFFu;
+  b = header.shift() < 8 ? (b << header.shift()) & 0xFFu : 0u;
   b |= static_cast<unsigned>(header.orMask());
   b = (b + static_cast<unsigned>(header.add())) & 0xFFu;
   out.put(static_cast<uint8_t>(b));
@@ -193,7 +211,8 @@ void sendPositionString(const uint8_t* s, int leftOffset, int topOffset, Templat
   while (i < end) {
     while (i < end && s[i] == ' ') ++i;
     long long n = 0;
-    while (i < end && s[i] >= '0' && s[i] <= '9') n = n * 10 + (s[i++] - '0');
+    while (i < end && s[i] >= '0' && s[i] <= '9')
+      n = std::min(kMaxUnitsPerInch, n * 10 + (s[i++] - '0'));
     if (i < end && s[i] == ':') ++i;
     const std::size_t start = i;
     // Scan the section text; its placeholders decide the number.
@@ -204,11 +223,13 @@ void sendPositionString(const uint8_t* s, int leftOffset, int topOffset, Templat
       }
       const Placeholder p = parsePlaceholder(s, end, i);
       const int letter = std::toupper(p.value);
+      // The number stays within an int whatever the offsets, so two placeholders in one
+      // section cannot grow it past what the next product can hold.
       if (letter == 'X') {
-        n = roundDiv(n * leftOffset, 100);
+        n = clampToInt(roundDiv(n * leftOffset, 100));
         values.x = static_cast<int>(n);
       } else if (letter == 'Y') {
-        n = roundDiv(n * topOffset, 100);
+        n = clampToInt(roundDiv(n * topOffset, 100));
         values.y = static_cast<int>(n);
       } else {
         n = 0;

@@ -35,6 +35,18 @@ PrintJob chartJob(const gfx::Framebuffer& screen) {
   return {0, 0, screen.width - 1, screen.height - 1, 800, 0, 100, 100};
 }
 
+// The engine's view of a file: what a failed write did not take counts as a short write.
+class FileOutput final : public pc::ByteOutput {
+ public:
+  explicit FileOutput(pc::OutputFile& file) : file_(file) {}
+  std::size_t write(const uint8_t* data, std::size_t size) override {
+    return file_.write(data, size) ? size : 0;
+  }
+
+ private:
+  pc::OutputFile& file_;
+};
+
 }  // namespace
 
 std::string printerStatusMessage() {
@@ -46,9 +58,10 @@ void printCurrentScreen(const gfx::Framebuffer& screen) {
   loadForChart(screen, state.printerIndex, state.portName).printScreen(screen, chartJob(screen));
 }
 
-uint16_t printScreenTo(const gfx::Framebuffer& screen, int printerIndex, pc::PortDevice& output) {
+uint16_t printScreenTo(const gfx::Framebuffer& screen, int printerIndex, pc::OutputFile& output) {
   RasterEngine& e = loadForChart(screen, printerIndex, {});
-  e.printScreen(screen, chartJob(screen), output);
+  FileOutput file(output);
+  e.printScreen(screen, chartJob(screen), file);
   return e.engineError();
 }
 

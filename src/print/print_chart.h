@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gfx/framebuffer.h"
-#include "pc/port_device.h"
+#include "pc/output_file.h"
 
 namespace print {
 
@@ -17,8 +17,9 @@ std::string printerStatusMessage();
 // the port or file in printerState(). Failures are recorded by the engine and never shown.
 void printCurrentScreen(const gfx::Framebuffer& screen);
 
-// The same print with model printerIndex (0..123) into an output the caller opened, for the
-// command line; the engine's error code, 0 when all went well.
-uint16_t printScreenTo(const gfx::Framebuffer& screen, int printerIndex, pc::PortDevice& output);
+// The same print with model printerIndex (0..123) into a file the caller opened, for the
+// command line; the engine's error code, 0 when all went well. The caller commits the file
+// only then, so a failed print never replaces what the path held.
+uint16_t printScreenTo(const gfx::Framebuffer& screen, int printerIndex, pc::OutputFile& output);
 
 }  // namespace print

@@ -45,7 +45,7 @@ using Patterns = std::array<std::array<uint8_t, 8>, 16>;
 // is written.
 class OutputBuffer final : public ByteSink {
  public:
-  OutputBuffer(pc::PortDevice& port, uint16_t& error) : port_(port), error_(error) {}
+  OutputBuffer(pc::ByteOutput& port, uint16_t& error) : port_(port), error_(error) {}
   void put(uint8_t byte) override {
     buffer_[size_++] = byte;
     if (size_ == buffer_.size()) flush();
@@ -65,7 +65,7 @@ class OutputBuffer final : public ByteSink {
   }
 
  private:
-  pc::PortDevice& port_;
+  pc::ByteOutput& port_;
   uint16_t& error_;
   std::array<uint8_t, kOutputBufferSize> buffer_{};
   std::size_t size_ = 0;
@@ -566,7 +566,7 @@ int RasterEngine::printScreen(const gfx::Framebuffer& screen, const PrintJob& jo
 }
 
 int RasterEngine::printScreen(const gfx::Framebuffer& screen, const PrintJob& job,
-                              pc::PortDevice& output) {
+                              pc::ByteOutput& output) {
   if (description_ == nullptr) return 0;
   values_.rasterPlanes = 1;
   const RasterHeader& h = description_->header;

@@ -67,7 +67,7 @@ class RasterEngine {
   // Prints the job's rectangle of the screen; 1 when no error was recorded, else 0.
   int printScreen(const gfx::Framebuffer& screen, const PrintJob& job);
   // The same into an output opened by the caller; the output name is not used.
-  int printScreen(const gfx::Framebuffer& screen, const PrintJob& job, pc::PortDevice& output);
+  int printScreen(const gfx::Framebuffer& screen, const PrintJob& job, pc::ByteOutput& output);
 
   // The status byte of parallel printer 0..2; -1 (and error 3) for another number.
   int printerStatus(int portNumber);

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,78 +36,50 @@ bool processGone(long pid) {
   return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
-bool writeAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+// A profile the user cannot write, or one nobody may write (a file made read-only on
+// purpose, which root could otherwise overwrite), is not to be replaced.
+bool replaceable(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+  if (S_ISDIR(st.st_mode)) return false;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
+  return (st.st_mode & 0222) != 0 && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 }  // namespace
 
 ProfileFile::ProfileFile(std::string directory) : directory_(std::move(directory)) {}
 
-ProfileFile::~ProfileFile() {
-  discard();
-}
-
 std::string ProfileFile::profilePath() const {
   return directory_ + "/" + kProfileName;
 }
 
 bool ProfileFile::create() {
+  const long ownPid = getpid();
   if (DIR* dir = opendir(directory_.c_str())) {
     while (const dirent* entry = readdir(dir)) {
+      // A file with this run's own pid is a leftover too: the run that made it was killed and
+      // its pid has come round again (always so for pid 1 in a container).
       const long pid = pidOfTemporary(entry->d_name);
-      if (pid > 0 && pid != getpid() && processGone(pid))
+      if (pid > 0 && (pid == ownPid || processGone(pid)))
         unlink((directory_ + "/" + entry->d_name).c_str());
     }
     closedir(dir);
   }
-  tempPath_ = directory_ + "/" + std::string(kTempPrefix) + std::to_string(getpid()) +
-              std::string(kTempSuffix);
-  fd_ = open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd_ < 0) tempPath_.clear();
-  return fd_ >= 0;
+  if (!replaceable(profilePath())) return false;
+  file_.emplace(profilePath(),
+                std::string(kTempPrefix) + std::to_string(ownPid) + std::string(kTempSuffix),
+                pc::OutputFile::Special::Replace);
+  return file_->ok();
 }
 
 bool ProfileFile::commit(const std::string& text) {
-  if (fd_ < 0) return false;
+  if (!created()) return false;
   if (text.empty()) {
-    discard();
+    file_->discard();
     return true;
   }
-  const bool written = writeAll(fd_, text) && fsync(fd_) == 0;
-  const bool closed = close(fd_) == 0;
-  fd_ = -1;
-  if (!written || !closed || rename(tempPath_.c_str(), profilePath().c_str()) != 0) {
-    unlink(tempPath_.c_str());
-    tempPath_.clear();
-    return false;
-  }
-  tempPath_.clear();
-  // Make the rename itself durable.
-  const int dirFd = open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    fsync(dirFd);
-    close(dirFd);
-  }
-  return true;
-}
-
-void ProfileFile::discard() {
-  if (fd_ >= 0) {
-    close(fd_);
-    fd_ = -1;
-  }
-  if (!tempPath_.empty()) {
-    unlink(tempPath_.c_str());
-    tempPath_.clear();
-  }
+  return file_->write(text) && file_->commit();
 }
 
 }  // namespace shell

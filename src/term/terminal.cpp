@@ -19,7 +19,13 @@ constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1
 constexpr std::string_view kKittyDelete = "\x1b_Ga=d,d=A,q=2\x1b\\";
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
-constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every other signal whose default action ends the process: the terminal is restored, then the
+// signal takes its default course. One that was ignored when the terminal was entered stays
+// ignored (a write past the file size limit, a parent that ignores SIGUSR1 on purpose).
+constexpr int kEndingSignals[] = {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+                                  SIGXFSZ, SIGSYS,  SIGTRAP, SIGPOLL, SIGSTKFLT, SIGPWR};
+// A pipe that breaks under the terminal's output is a hang-up: the program ends in order.
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
 // Everything the signal handlers and the exit hook touch: plain data, constant-initialised,
 // filled before the handlers are installed.
@@ -123,8 +129,12 @@ void install(int sig, void (*handler)(int), int flags) {
 
 void installHandlers() {
   for (int sig : kQuitSignals) install(sig, onQuitSignal, SA_RESTART);
-  for (int sig : kFatalSignals)
-    install(sig, onFatalSignal, static_cast<int>(SA_RESETHAND | SA_NODEFER));
+  constexpr int kFatalFlags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
+  for (int sig : kFatalSignals) install(sig, onFatalSignal, kFatalFlags);
+  for (int sig : kEndingSignals) {
+    sigaction(sig, nullptr, &gPath.previous[sig]);
+    if (gPath.previous[sig].sa_handler != SIG_IGN) install(sig, onFatalSignal, kFatalFlags);
+  }
   install(SIGWINCH, onResize, SA_RESTART);
   install(SIGCONT, onContinue, SA_RESTART);
   install(SIGTSTP, onStop, SA_RESTART);
@@ -133,6 +143,7 @@ void installHandlers() {
 void removeHandlers() {
   for (int sig : kQuitSignals) sigaction(sig, &gPath.previous[sig], nullptr);
   for (int sig : kFatalSignals) sigaction(sig, &gPath.previous[sig], nullptr);
+  for (int sig : kEndingSignals) sigaction(sig, &gPath.previous[sig], nullptr);
   for (int sig : {SIGWINCH, SIGCONT, SIGTSTP}) sigaction(sig, &gPath.previous[sig], nullptr);
 }
 

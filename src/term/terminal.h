@@ -3,10 +3,11 @@
 // runs, and the terminal as it was found on every way out.
 //
 // Exactly one Terminal may be entered at a time. While it is, signal handlers are installed:
-// SIGINT, SIGTERM and SIGHUP only raise a flag (see takeSignals()); SIGTSTP restores the
-// terminal before the process stops and SIGCONT asks for raw mode and a full redraw; the fatal
-// signals (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) and exit() restore it with precomputed
-// bytes and tcsetattr() alone before the process dies.
+// SIGINT, SIGTERM, SIGHUP and SIGPIPE only raise a flag (see takeSignals()); SIGTSTP restores
+// the terminal before the process stops and SIGCONT asks for raw mode and a full redraw; the
+// fatal signals (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL), every other signal whose default
+// action ends the process (SIGQUIT, SIGUSR1, SIGALRM, SIGXCPU ..., unless it was ignored) and
+// exit() restore it with precomputed bytes and tcsetattr() alone before the process dies.
 
 #include <termios.h>
 #include <string>
@@ -18,7 +19,7 @@ namespace term {
 
 // What the signal handlers noticed since the last call (each flag is cleared by reading it).
 struct SignalFlags {
-  bool quit = false;    // SIGINT, SIGTERM or SIGHUP
+  bool quit = false;    // SIGINT, SIGTERM, SIGHUP or SIGPIPE
   bool resize = false;  // SIGWINCH
   bool resume = false;  // SIGCONT: raw mode and the screen must be set up again
 };

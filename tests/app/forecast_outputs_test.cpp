@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../support/scratch_dir.h"
+#include "app/command_error.h"
 #include "app/commands.h"
 #include "app/forecast_inputs.h"
 #include "places/place_lookup.h"
@@ -54,7 +55,7 @@ TEST(ChartJson, AFileThatCannotBeWrittenLeavesNothing) {
   testing_support::ScratchDir dir;
   EXPECT_EQ(app::runCommand("chart", {"--place", "Quincy", "--date", "6-21", "--json",
                                       dir / "missing/quincy.json"}),
-            2);
+            app::kOutputErrorStatus);
   EXPECT_EQ(dir.listing(), "");
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +13,7 @@
 #include <tuple>
 
 #include "../support/png_reader.h"
+#include "../support/scratch_dir.h"
 #include "display/frame_view.h"
 #include "display/kitty.h"
 #include "display/palette.h"
@@ -431,6 +435,34 @@ TEST(Png, UnwritablePathFailsAndLeavesNothing) {
   const fs::path path = tempPath("broken.png");
   EXPECT_FALSE(display::writePng(broken, path.string()));
   EXPECT_FALSE(fs::exists(path));
+}
+
+// A write that fails part way (here a file size limit, as a full disk would) leaves the path's
+// earlier picture as it was, removes the temporary file, and lets libpng print nothing.
+TEST(Png, FailedWriteKeepsTheEarlierPicture) {
+  testing_support::ScratchDir dir;
+  const std::string path = dir / "chart.png";
+  testing_support::writeText(path, "earlier picture");
+  struct sigaction ignore {
+  }, previousAction{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &previousAction);
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  int error = 0;
+  testing::internal::CaptureStderr();
+  const bool written = display::writePng(sampleScreen("vga"), path, &error);
+  const std::string said = testing::internal::GetCapturedStderr();
+  setrlimit(RLIMIT_FSIZE, &previous);
+  sigaction(SIGXFSZ, &previousAction, nullptr);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(error, EFBIG);
+  EXPECT_EQ(said, "");
+  EXPECT_EQ(testing_support::readText(path), "earlier picture");
+  EXPECT_EQ(dir.listing(), "chart.png ");
 }
 
 }  // namespace

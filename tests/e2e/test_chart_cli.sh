@@ -27,7 +27,6 @@ for args in "--place Nowhere --date 06-21 --png $work/x.png" \
             "--place Adams --date 02-29 --png $work/x.png" \
             "--place Adams --date 06-21" \
             "--place Adams --date 06-21 --png $work/x.png --adapter herc" \
-            "--place Adams --date 06-21 --png $work/missing/dir/x.png" \
             "--bogus"; do
   # shellcheck disable=SC2086
   cli_expect_error "finnowcast chart: *" env TZ=America/Chicago "$prog" chart $args

@@ -28,8 +28,10 @@ summary=$(printf '%s' "$json" | json_get '(d["version"], d["kind"], d["day"]["da
 [ "$(grep -c '^BEGIN:VEVENT' "$work/quincy.ics")" -eq 4 ] || cli_fail "quincy.ics: not four events"
 grep -q '^UID:20270621-overhead-1-3956N-09125W@finnowcast' "$work/quincy.ics" || cli_fail "quincy.ics: no overhead UID"
 [ "$(ls -A "$work")" = "quincy.ics" ] || cli_fail "left behind: $(ls -A "$work")"
-cli_expect_error "finnowcast periods: --ics: cannot write *" \
-  "$prog" periods --place Quincy --date 06-21 --ics "$work/none/x.ics"
+err=$("$prog" periods --place Quincy --date 06-21 --ics "$work/none/x.ics" 2>&1 >/dev/null)
+status=$?
+[ "$status" -eq 1 ] && [[ "$err" == "finnowcast periods: cannot write \"$work/none/x.ics\": No such file"* ]] ||
+  cli_fail "periods --ics into a missing directory: status $status, $err"
 
 # The month: 30 lines for June, best days marked, each rating the one of its own day.
 month=$("$prog" month --place Quincy --month 6 --year 2027) || cli_fail "month failed"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,50 @@ TEST(DataBytes, StepsOfTheHeader) {
   EXPECT_EQ(stepped(64, 0x00), (std::vector<uint8_t>{0x00})) << "a zero byte is never doubled";
   // Reverse, shift left by one, OR 0x80.
   EXPECT_EQ(stepped(114, 0x40), (std::vector<uint8_t>{0x82}));
+}
+
+// Strings and headers far outside the table: every number stays bounded and defined (the
+// sanitizer build fails on an overflow or an oversized shift).
+TEST(OutlandishInput, NumbersStayBounded) {
+  TemplateValues v;
+  const std::vector<uint8_t> digits = command(std::string(40, '9') + ":<X>");
+  print::VectorSink sink;
+  uint16_t error = 0;
+  print::sendPositionString(digits.data(), 100, 0, v, {}, sink, error);
+  EXPECT_EQ(sink.bytes, bytes("1000000")) << "a long digit run saturates";
+
+  TemplateValues huge;
+  const std::vector<uint8_t> twice = command("999999:<X><X>");
+  print::VectorSink hugeSink;
+  print::sendPositionString(twice.data(), INT_MAX, 0, huge, {}, hugeSink, error);
+  EXPECT_EQ(huge.x, INT_MAX);
+  EXPECT_EQ(hugeSink.bytes, bytes("21474836472147483647"));
+
+  TemplateValues many;
+  many.x = INT_MAX;
+  EXPECT_EQ(send("<XF>", many).bytes.size(), 1000u) << "line feeds are capped";
+  EXPECT_EQ(error, 0);
+
+  EXPECT_EQ(print::roundDiv(LLONG_MIN, 1), LLONG_MIN);
+  EXPECT_EQ(print::roundDiv(LLONG_MAX, LLONG_MAX), 1);
+  EXPECT_EQ(print::roundDiv(4611686018427387904LL, 100), 46116860184273879LL);
+  EXPECT_EQ(print::roundDiv(5, 2), 3);
+  EXPECT_EQ(print::roundDiv(-5, 2), -3);
+  EXPECT_EQ(print::roundDiv(5, -3), -2);
+  EXPECT_EQ(print::roundDiv(4, 3), 1);
+}
+
+TEST(OutlandishInput, LargeShiftsAndBitCounts) {
+  auto stepped = [](std::array<uint8_t, 12> headerBytes, uint8_t b) {
+    print::VectorSink sink;
+    print::sendDataByte(RasterHeader{headerBytes}, b, sink);
+    return sink.bytes;
+  };
+  EXPECT_EQ(stepped({2, 0, 200, 0, 0, 0, 8, 8}, 0xFF), (std::vector<uint8_t>{0x00}));
+  EXPECT_EQ(stepped({2, 0, 8, 1, 0, 0, 8, 8}, 0xFF), (std::vector<uint8_t>{0x01}));
+  EXPECT_EQ(stepped({2, 1, 0, 0, 0, 0, 200, 8}, 0xFF), (std::vector<uint8_t>{0x00}));
+  // Twelve bits reversed: bit 4 lands on bit 7, bit 3 on bit 8 (outside the byte).
+  EXPECT_EQ(stepped({2, 1, 0, 0, 0, 0, 12, 8}, 0x18), (std::vector<uint8_t>{0x80}));
 }
 
 TEST(JobEnd, MarkedStringsAreNeverSent) {

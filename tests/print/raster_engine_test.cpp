@@ -237,6 +237,23 @@ TEST_F(RasterEngine, OutputThatCannotBeOpenedPrintsNothing) {
   EXPECT_FALSE(std::filesystem::exists(dir_.parent_path() / "F0317.DAT"));
 }
 
+// In a shared directory a link planted under the date file's name (even a dangling one) would
+// send the stream elsewhere; it is refused like a name that cannot be created.
+TEST_F(RasterEngine, DateFileIsNeverWrittenThroughALink) {
+  const gfx::Framebuffer fb = printtest::testScreen(gfx::Adapter::Ega);
+  const std::filesystem::path victim = dir_ / "victim";
+  std::ofstream(victim) << "precious";
+  for (const char* points : {"victim", "absent"}) {
+    std::filesystem::remove("F0316.DAT");
+    std::filesystem::create_symlink(points, "F0316.DAT");
+    engine.loadDescription(print::printerDescriptions[41].identifier, "F0316.DAT");
+    EXPECT_EQ(engine.printScreen(fb, {0, 0, 639, 349, 800, 0, 100, 100}), 0) << points;
+    EXPECT_EQ(engine.engineError(), print::kCannotOpenError) << points;
+  }
+  EXPECT_EQ(str(readFile(victim)), "precious");
+  EXPECT_FALSE(std::filesystem::exists("absent"));
+}
+
 TEST_F(RasterEngine, UnknownIdentifierPrintsNothing) {
   engine.loadDescription(60000, "F0316.DAT");
   EXPECT_EQ(engine.engineError(), print::kUnknownPrinterError);
@@ -318,15 +335,15 @@ namespace {
 TEST_F(RasterEngine, PrintIntoAnOpenedFile) {
   const gfx::Framebuffer fb = printtest::testScreen(gfx::Adapter::Vga);
   {
-    auto out = pc::PortDevice::createFile("page.prn");
-    ASSERT_TRUE(out.has_value());
-    EXPECT_EQ(print::printScreenTo(fb, 56, *out), 0);
+    pc::OutputFile out("page.prn");
+    ASSERT_TRUE(out.ok());
+    EXPECT_EQ(print::printScreenTo(fb, 56, out), 0);
+    ASSERT_TRUE(out.commit());
   }
   EXPECT_EQ(str(readFile("page.prn")).substr(0, 8), "\x1b*t150R\x1b");
-  auto out = pc::PortDevice::createFile("other.prn");
-  ASSERT_TRUE(out.has_value());
-  EXPECT_EQ(print::printScreenTo(fb, 124, *out), print::kUnknownPrinterError);
-  EXPECT_FALSE(pc::PortDevice::createFile("no/such/dir/x.prn").has_value());
+  pc::OutputFile out("other.prn");
+  ASSERT_TRUE(out.ok());
+  EXPECT_EQ(print::printScreenTo(fb, 124, out), print::kUnknownPrinterError);
 }
 
 }  // namespace

@@ -129,4 +129,72 @@ TEST_F(ProgramTest, ProfileFileReplacesTheOldOneOnlyOnCommit) {
   EXPECT_FALSE(fs::exists(run.temporaryPath()));
 }
 
+// A profile that could not be replaced at shutdown stops the run before the menu, as one that
+// cannot be created does; what is there stays as it was.
+TEST_F(ProgramTest, ProfileThatCannotBeReplacedIsRefusedAtStartUp) {
+  const std::string path = dir + "/userpro.fil";
+  struct Case {
+    const char* what;
+    void (*make)(const std::string&);
+  };
+  const Case cases[] = {
+      {"directory", [](const std::string& p) { fs::create_directory(p); }},
+      {"read-only file",
+       [](const std::string& p) {
+         std::ofstream(p) << "kept\n";
+         chmod(p.c_str(), 0444);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(path);
+    c.make(path);
+    host.polls = 0;
+    const shell::ProgramOutcome outcome = shell::runProgram(dir);
+    EXPECT_EQ(outcome.exitStatus, 1);
+    EXPECT_EQ(outcome.message, "Sorry, couldn't create a file named \"USERPRO.FIL\"!\n");
+    EXPECT_EQ(host.polls, 0) << "the menu must never run";
+    if (fs::is_regular_file(path)) {
+      std::string content;
+      std::getline(std::ifstream(path), content);
+      EXPECT_EQ(content, "kept");
+    }
+    for (const auto& entry : fs::directory_iterator(dir))
+      if (entry.path().filename() != "userpro.fil") ADD_FAILURE() << entry.path();
+  }
+}
+
+TEST_F(ProgramTest, ProfileFileSurvivesLeftoversAndKeepsTheMode) {
+  const std::string path = dir + "/userpro.fil";
+  // A killed run whose pid this run now has (pid 1 in a container) left its temporary file.
+  const std::string ownLeftover = dir + "/.userpro.fil." + std::to_string(getpid()) + ".tmp";
+  std::ofstream(ownLeftover) << "half";
+  std::ofstream(path) << "old\n";
+  chmod(path.c_str(), 0600);
+  shell::ProfileFile run(dir);
+  ASSERT_TRUE(run.create());
+  ASSERT_TRUE(run.commit("new\n"));
+  std::string content;
+  std::getline(std::ifstream(path), content);
+  EXPECT_EQ(content, "new");
+  struct stat st {};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_FALSE(fs::exists(ownLeftover));
+}
+
+// A pipe named like the profile is no profile: start-up does not wait on it, and the profile
+// written at the end takes its place.
+TEST_F(ProgramTest, PipeNamedLikeTheProfileIsReplaced) {
+  const std::string path = dir + "/userpro.fil";
+  ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+  host.key(27);
+  const shell::ProgramOutcome outcome = shell::runProgram(dir);
+  EXPECT_EQ(outcome.exitStatus, 0);
+  EXPECT_TRUE(fs::is_regular_file(path));
+  std::string first;
+  std::getline(std::ifstream(path), first);
+  EXPECT_EQ(first.substr(0, 14), "A A A  46 LPT1");
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -61,12 +62,16 @@ struct Pty {
 
 const std::string kRestore = term::Terminal::restoreSequence(false);
 
+// The fatal signals, and every other one whose default action ends the process.
 TEST(TerminalSignals, FatalSignalsRestoreTheTerminalAndStillKill) {
-  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
+                  SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP, SIGPOLL, SIGPWR}) {
     Pty pty;
     ASSERT_TRUE(pty.cooked());
     const pid_t child = fork();
     if (child == 0) {
+      const rlimit noCore{0, 0};  // several of these signals dump core by default
+      setrlimit(RLIMIT_CORE, &noCore);
       term::Terminal t(pty.slave, pty.slave);
       t.enter();
       raise(sig);
@@ -81,6 +86,26 @@ TEST(TerminalSignals, FatalSignalsRestoreTheTerminalAndStillKill) {
     EXPECT_NE(shown.find(kRestore), std::string::npos) << sig;
     EXPECT_TRUE(pty.cooked()) << sig;
   }
+}
+
+// A signal ignored when the program started (by a parent, or SIGXFSZ by the program itself)
+// stays ignored: it neither ends the program nor touches the terminal.
+TEST(TerminalSignals, IgnoredSignalsStayIgnored) {
+  Pty pty;
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGUSR1, SIG_IGN);
+    signal(SIGXFSZ, SIG_IGN);
+    term::Terminal t(pty.slave, pty.slave);
+    t.enter();
+    raise(SIGUSR1);
+    raise(SIGXFSZ);
+    _exit(pty.cooked() ? 2 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(TerminalSignals, ExitRestoresTheTerminal) {
@@ -133,7 +158,7 @@ TEST(TerminalSignals, StopRestoresAndContinueEntersAgain) {
 }
 
 TEST(TerminalSignals, TerminationSignalsAskTheProgramToQuit) {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
     Pty pty;
     term::Terminal t(pty.slave, pty.slave);
     term::TerminalHost host(t, {});
