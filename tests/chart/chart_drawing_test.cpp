@@ -324,7 +324,9 @@ struct ChartPrinting : testing::Test {
   ChartPrinting() : scope(machine) {
     gfx::setAdapterOverride("ega");
     session = std::make_unique<chart::GraphicsSession>(*state);
-    output = std::string(TEST_OUTPUT_DIR) + "/chart_print_lpt1.prn";
+    // ctest runs the tests of this fixture side by side: each gets a printer file of its own.
+    output = std::string(TEST_OUTPUT_DIR) + "/chart_print_lpt1_" +
+             testing::UnitTest::GetInstance()->current_test_info()->name() + ".prn";
     std::filesystem::create_directories(TEST_OUTPUT_DIR);
     // A port is never created, only opened: the printer's "device" exists, empty.
     std::ofstream{output, std::ios::trunc};
