@@ -35,8 +35,12 @@ void checkPrintableLine(const std::string& line) {
 }
 
 void checkValues(const app::Command& command, const app::OptionValues& values) {
+  // A request of its own (--list-models) is the one line that may leave mandatory rows out.
+  bool standalone = false;
+  for (const app::OptionSpec& row : command.options)
+    standalone = standalone || (row.alone && values.has(row.name));
   for (const app::OptionSpec& row : command.options) {
-    if (row.required) check(values.has(row.name));
+    if (row.required && !standalone) check(values.has(row.name));
     if (!values.has(row.name)) continue;
     const app::OptionValue& v = values.at(row.name);
     switch (row.kind) {
