@@ -100,8 +100,9 @@ fuzz-build: test-deps
 fuzz: fuzz-build
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# The smoke run of make test explores from a fixed seed; make fuzz from a new one each time.
 fuzz-smoke: fuzz-build
-	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
+	FUZZ_SEED=1 fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
 
 # Unit tests, the same tests under the sanitizers, a short run of every fuzz target, then the
 # tmux runs.

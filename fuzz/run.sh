@@ -16,7 +16,9 @@ failed=0
 for name in "${targets[@]}"; do
   mkdir -p "$build/corpus/$name"
   log="$build/findings/$name.log"
+  # FUZZ_SEED fixes the fuzzer's choices, so a short run checks the same ground every time.
   "$build/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    ${FUZZ_SEED:+-seed="$FUZZ_SEED"} \
     -print_final_stats=1 -artifact_prefix="$build/findings/$name-" \
     "$build/corpus/$name" "$here/corpus/$name" >"$log" 2>&1
   status=$?
