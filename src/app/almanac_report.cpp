@@ -1,9 +1,9 @@
 #include "app/almanac_report.h"
 
 #include "export/forecast_json.h"
+#include "export/forecast_text.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "astro/clock_text.h"
@@ -21,18 +21,11 @@ namespace {
 
 // The calendar date of day k (0 = the day before the chosen date) as YYYY-MM-DD.
 std::string dayDate(const AlmanacQuery& r, int k) {
-  const double chosen = astro::dayNumberFromDate(static_cast<std::int16_t>(r.month0 + 1), r.day,
-                                                 static_cast<std::int16_t>(r.year));
-  const astro::CalendarDate d = astro::dateFromDayNumber(chosen + (k - 1));
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, static_cast<int>(d.day));
-  return text;
+  return exporter::isoDate(r.year, r.month0, r.day, k - 1);
 }
 
 std::string chosenDate(const AlmanacQuery& r) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", r.year, r.month0 + 1, r.day);
-  return text;
+  return exporter::isoDate(r.year, r.month0, r.day);
 }
 
 // Names of the searches of one day that did not converge ("moonrise"), and of the bodies
@@ -67,24 +60,14 @@ std::string joined(const std::vector<std::string>& items, const char* separator,
   return out;
 }
 
-std::string describeAngle(int packed, char positive, char negative) {
-  char text[48];
-  const int a = std::abs(packed);
-  std::snprintf(text, sizeof text, "%d deg %02d min %c", a / 100, a % 100,
-                packed < 0 ? negative : positive);
-  return text;
-}
-
 }  // namespace
 
 std::string formatAlmanacTable(const AlmanacQuery& r, const AlmanacDays& days,
                                const std::array<DaySearchFlags, 4>& flags) {
   std::string out;
   char line[256];
-  std::snprintf(line, sizeof line, "Almanac for %s, %s, zone %d, around %s\n",
-                describeAngle(r.latitude, 'N', 'S').c_str(),
-                describeAngle(r.longitude, 'W', 'E').c_str(), r.zone, chosenDate(r).c_str());
-  out += line;
+  out += "Almanac for " + exporter::describePlace({r.name, r.latitude, r.longitude, r.zone}) +
+         ", around " + chosenDate(r) + "\n";
   out +=
       "day  date        sunrise         sunset          moonrise        moonset         "
       "illum%  proximity  not converged\n";
