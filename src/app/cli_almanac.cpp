@@ -30,16 +30,12 @@ const Command& almanacCommand() {
 
 int runAlmanac(const OptionValues& values) {
   const Command& command = almanacCommand();
-  const YearInput chosenYear = commandYear(values);
-  if (!chosenYear.year) return commandError(command.name, chosenYear.error);
-  const int year = *chosenYear.year;
-  const DateInput date = commandDate(values, year);
-  if (!date.date) return commandError(command.name, date.error);
-  const PlaceInput place = commandPlace(values);
-  if (!place.place) return commandError(command.name, place.error);
+  const DayInput day = commandDay(values);
+  if (!day.place) return commandError(command.name, day.error);
+  const int year = day.year;
 
-  const places::Place& p = *place.place;
-  const MonthDay d = *date.date;
+  const places::Place& p = *day.place;
+  const MonthDay d = day.date;
   const astro::Almanac almanac =
       astro::computeAlmanac(astro::Observer{p.latitude, p.longitude, p.timeZone}, year, d.month0,
                             d.day, chart::chartTimeBase(year, d.month0, d.day).chartStart);

@@ -67,14 +67,10 @@ const Command& chartCommand() {
 
 int runChart(const OptionValues& values) {
   const Command& command = chartCommand();
-  const YearInput chosenYear = commandYear(values);
-  if (!chosenYear.year) return commandError(command.name, chosenYear.error);
-  const int year = *chosenYear.year;
-  const DateInput date = commandDate(values, year);
-  if (!date.date) return commandError(command.name, date.error);
-  const PlaceInput place = commandPlace(values, kDefaultZone);
-  if (!place.place) return commandError(command.name, place.error);
-  selectPlaceAndDate(*place.place, year, *date.date);
+  const DayInput day = commandDay(values, kDefaultZone);
+  if (!day.place) return commandError(command.name, day.error);
+  const int year = day.year;
+  selectPlaceAndDate(*day.place, year, day.date);
 
   if (!values.has("--png") && !values.has("--json"))
     return commandError(command.name, "--png: missing (or --json, or both)");
@@ -92,8 +88,8 @@ int runChart(const OptionValues& values) {
     }
     if (values.has("--json")) {
       const std::string text =
-          exporter::chartJson(reportPlace(*place.place), year, date.date->month0, date.date->day,
-                              adapter, chartFacts(chart::chartState()));
+          exporter::chartJson(reportPlace(*day.place), year, day.date.month0, day.date.day, adapter,
+                              chartFacts(chart::chartState()));
       const std::string& path = values.at("--json").text;
       if (path == "-") {
         std::fputs(text.c_str(), stdout);

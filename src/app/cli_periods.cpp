@@ -39,27 +39,24 @@ const Command& periodsCommand() {
 
 int runPeriods(const OptionValues& values) {
   const Command& command = periodsCommand();
-  const YearInput year = commandYear(values);
-  if (!year.year) return commandError(command.name, year.error);
-  const DateInput date = commandDate(values, *year.year);
-  if (!date.date) return commandError(command.name, date.error);
-  const PlaceInput place = commandPlace(values);
-  if (!place.place) return commandError(command.name, place.error);
+  const DayInput day = commandDay(values);
+  if (!day.place) return commandError(command.name, day.error);
+  const int year = day.year;
 
-  const MonthDay d = *date.date;
+  const MonthDay d = day.date;
   const forecast::ForecastOfDay f =
-      forecast::forecastOf(chartInputs(*place.place, *year.year, d.month0, d.day));
-  const exporter::ReportPlace where = reportPlace(*place.place);
+      forecast::forecastOf(chartInputs(*day.place, year, d.month0, d.day));
+  const exporter::ReportPlace where = reportPlace(*day.place);
   if (values.has("--ics")) {
     const std::string& path = values.at("--ics").text;
     const std::string text =
-        exporter::calendarText(where, {{*year.year, d.month0, d.day, &f.day}}, pc::clockNow());
+        exporter::calendarText(where, {{year, d.month0, d.day, &f.day}}, pc::clockNow());
     if (const int error = writeWholeFile(path, text); error != 0)
       return outputError(command.name, path, error);
   }
   const std::string text = values.has("--json")
-                               ? exporter::periodsJson(where, *year.year, d.month0, d.day, f)
-                               : exporter::periodsText(where, *year.year, d.month0, d.day, f);
+                               ? exporter::periodsJson(where, year, d.month0, d.day, f)
+                               : exporter::periodsText(where, year, d.month0, d.day, f);
   std::fputs(text.c_str(), stdout);
   return 0;
 }

@@ -87,14 +87,10 @@ int runPrint(const OptionValues& values) {
   const print::ModelChoice model = print::chooseModel(values.at("--model").text);
   if (!model.index)
     return commandError(command.name, modelError(values.at("--model").text, model.matches));
-  const YearInput chosenYear = commandYear(values);
-  if (!chosenYear.year) return commandError(command.name, chosenYear.error);
-  const int year = *chosenYear.year;
-  const DateInput date = commandDate(values, year);
-  if (!date.date) return commandError(command.name, date.error);
-  const PlaceInput place = commandPlace(values);
-  if (!place.place) return commandError(command.name, place.error);
-  selectPlaceAndDate(*place.place, year, *date.date);
+  const DayInput day = commandDay(values);
+  if (!day.place) return commandError(command.name, day.error);
+  const int year = day.year;
+  selectPlaceAndDate(*day.place, year, day.date);
 
   const std::string adapter = values.has("--adapter") ? values.at("--adapter").text : "vga";
   const std::string& output = values.at("--output").text;

@@ -97,6 +97,29 @@ DateInput commandDate(const OptionValues& values, int year) {
   return {value.date, {}};
 }
 
+DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone) {
+  DayInput in;
+  const YearInput year = commandYear(values);
+  if (!year.year) {
+    in.error = year.error;
+    return in;
+  }
+  in.year = *year.year;
+  const DateInput date = commandDate(values, in.year);
+  if (!date.date) {
+    in.error = date.error;
+    return in;
+  }
+  in.date = *date.date;
+  PlaceInput place = commandPlace(values, defaultZone);
+  if (!place.place) {
+    in.error = place.error;
+    return in;
+  }
+  in.place = std::move(place.place);
+  return in;
+}
+
 void selectPlaceAndDate(const places::Place& place, int year, MonthDay date) {
   state::AppState& selection = state::appState();
   selection.latitude = place.latitude;

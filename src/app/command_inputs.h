@@ -62,6 +62,18 @@ struct DateInput {
 /// "--date" (which the command's table marks mandatory) as a day of the year.
 DateInput commandDate(const OptionValues& values, int year);
 
+/// The year, the date and the place of a command that works on one day, or the first of
+/// their errors (the year's, then the date's, then the place's).
+struct DayInput {
+  int year = 0;
+  MonthDay date;
+  std::optional<places::Place> place;  ///< empty when there is an error
+  std::string error;
+};
+
+/// commandYear, commandDate and commandPlace in that order.
+DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone = {});
+
 /// Makes the place and the date (of the year) the program-wide selection, as the menu's dialogs
 /// would, for the commands that draw the chart.
 void selectPlaceAndDate(const places::Place& place, int year, MonthDay date);
