@@ -26,7 +26,7 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 
 # Debian packages that building and running the program need.
-RUN_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libncurses-dev libical-dev \
+RUN_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libncurses-dev libical-dev libcctz-dev \
                 tzdata
 # What the tests, benchmarks, formatting, fuzzing, the X tests and the package checks add.
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev googletest libbenchmark-dev tmux \
