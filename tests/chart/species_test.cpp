@@ -27,8 +27,8 @@ TEST(Species, LevelsFollowTheBreakPoints) {
       {"Walleye", 150, 1},
       {"Walleye", 151, 1},
       {"Walleye", 152, 2},
-      {"Walleye", 133, 0},  // a point's own day still lies on the line before it       {"Trout",
-                            // 44, 70},     // steep +20 a day
+      {"Walleye", 133, 0},  // a point's own day still lies on the line before it
+      {"Trout", 44, 70},    // steep +20 a day
       {"Catfish", 311, 0},  // 100 - 101 falls below 0
       {"Striped Bass", 100, 30},
       {"Crappie", 366, 10},  // past the last point: its level

@@ -14,10 +14,9 @@ e2e_wait_for "styled for HP LaserJet" || e2e_fail "the profile's printer is not 
 
 # First a print as usual, so the second one is known to have been tried.
 e2e_keys c
-sleep 2
+e2e_wait_for "White Bass" || e2e_fail "no chart"
 e2e_keys p
 e2e_wait_until 10 "$datefile" test -s "$E2E_RUN_DIR/$datefile" || e2e_fail "P printed nothing"
-sleep 0.5
 e2e_keys Escape
 e2e_wait_for "F. Assign a printer and output port" || e2e_fail "no menu after the chart"
 
@@ -25,10 +24,10 @@ echo "not for the printer" >"$E2E_RUN_DIR/victim"
 rm "$E2E_RUN_DIR/$datefile"
 ln -s victim "$E2E_RUN_DIR/$datefile"
 e2e_keys c
-sleep 2
+e2e_wait_for "White Bass" || e2e_fail "no second chart"
 e2e_keys p
-sleep 1.5
-e2e_lacks "Printer is off" || e2e_fail "a print error was shown"
+# Keys are read in order, so the menu after this Escape shows that the print was tried and
+# no printer fault was shown: a fault waits for a key, and would take the Escape.
 e2e_keys Escape
 e2e_wait_for "F. Assign a printer and output port" || e2e_fail "no menu after the second chart"
 [ "$(cat "$E2E_RUN_DIR/victim")" = "not for the printer" ] || e2e_fail "the link was followed"

@@ -45,8 +45,8 @@ e2e_wait_for "$menu_entry" || e2e_fail "no menu after the chart in the C locale"
 E2E_ROWS=24
 e2e_start_program "$program"
 e2e_wait_for "$menu_entry" || e2e_fail "no main menu at 80x24"
-e2e_wait_for "Please enlarge" 1 && e2e_fail "80x24 asks to enlarge"
 e2e_wait_still || e2e_fail "the menu does not settle"
+e2e_lacks "Please enlarge" || e2e_fail "80x24 asks to enlarge"
 menu="$(e2e_screen)"
 [[ "$(e2e_row 24)" == *"▼" ]] || e2e_fail "the hidden bottom edge is not marked"
 
