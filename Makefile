@@ -9,6 +9,9 @@ FUZZ_BUILD ?= build-fuzz
 # How long `make fuzz` runs each fuzz target, and how long `make test` does.
 FUZZ_SECONDS ?= 60
 FUZZ_SMOKE_SECONDS ?= 8
+# How many end-to-end scripts run at once: they mostly wait on the program, so more than the
+# cores.
+E2E_JOBS ?= 4
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The sanitizer tree is built with Clang and the others with GCC, so every `make test` shows
 # that both compilers build the tree without a warning.
@@ -89,7 +92,7 @@ asan: test-deps
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
 e2e: test-build
-	cd $(BUILD) && ctest --output-on-failure -L e2e
+	cd $(BUILD) && ctest --output-on-failure -j $(E2E_JOBS) -L e2e
 
 # The libFuzzer targets, built with Clang in a directory of their own.
 fuzz-build: test-deps
@@ -110,7 +113,7 @@ test: test-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE e2e
 	$(MAKE) --no-print-directory asan
 	$(MAKE) --no-print-directory fuzz-smoke
-	cd $(BUILD) && ctest --output-on-failure -L e2e
+	cd $(BUILD) && ctest --output-on-failure -j $(E2E_JOBS) -L e2e
 
 bench: test-deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DFINNOWCAST_BENCH=ON -DFINNOWCAST_E2E=OFF

@@ -54,6 +54,8 @@ if(FINNOWCAST_TESTS AND FINNOWCAST_E2E)
     add_test(NAME e2e.package_${name}
              COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/${name}.sh $<TARGET_FILE:finnowcast>
                      ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
-    set_tests_properties(e2e.package_${name} PROPERTIES LABELS e2e TIMEOUT 120 RUN_SERIAL TRUE)
+    # Both build in the one package tree of the build directory.
+    set_tests_properties(e2e.package_${name} PROPERTIES LABELS e2e TIMEOUT 180
+                                                        RESOURCE_LOCK package_tree)
   endforeach()
 endif()

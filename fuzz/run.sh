@@ -12,10 +12,11 @@ if [ ${#targets[@]} -eq 0 ]; then
   for src in "$here"/*.cpp; do targets+=("$(basename "$src" .cpp)"); done
 fi
 mkdir -p "$build/findings"
-failed=0
-for name in "${targets[@]}"; do
+
+# fuzz_one NAME: one target's run; its summary line goes to findings/NAME.result.
+fuzz_one() {
+  local name="$1" log="$build/findings/$1.log" status runs
   mkdir -p "$build/corpus/$name"
-  log="$build/findings/$name.log"
   # FUZZ_SEED fixes the fuzzer's choices, so a short run checks the same ground every time.
   "$build/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     ${FUZZ_SEED:+-seed="$FUZZ_SEED"} \
@@ -26,9 +27,23 @@ for name in "${targets[@]}"; do
   if [ $status -eq 0 ]; then
     echo "fuzz_$name: ${runs:-?} executions in ${seconds} s, no finding"
   else
-    echo "fuzz_$name: FINDING (exit $status), see $log" >&2
-    grep -E '^(==[0-9]+==ERROR|SUMMARY|.*runtime error)' "$log" | head -n 5 >&2
-    failed=1
-  fi
+    echo "fuzz_$name: FINDING (exit $status), see $log"
+    grep -E '^(==[0-9]+==ERROR|SUMMARY|.*runtime error)' "$log" | head -n 5
+  fi >"$build/findings/$name.result"
+  return $status
+}
+
+# The targets run side by side: each runs for its set time, so the whole run takes one
+# target's time.
+pids=()
+for name in "${targets[@]}"; do
+  fuzz_one "$name" &
+  pids+=($!)
+done
+failed=0
+for i in "${!targets[@]}"; do
+  wait "${pids[$i]}" || failed=1
+  result="$build/findings/${targets[$i]}.result"
+  if grep -q FINDING "$result"; then cat "$result" >&2; else cat "$result"; fi
 done
 exit $failed

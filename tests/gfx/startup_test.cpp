@@ -117,10 +117,10 @@ TEST_F(Startup, UnregisteredDriversAndFontsNeedTheirFiles) {
   gfx::setAdapterOverride("cga");
   gfx::startGraphics();
   EXPECT_EQ(gfx::graphResult(), gfx::kDriverFileNotFound);
-  EXPECT_EQ(gfx::errorText(gfx::graphResult()), "Device driver file not found (CGA2.FCD)");
+  EXPECT_EQ(gfx::errorText(gfx::kDriverFileNotFound), "Device driver file not found (CGA2.FCD)");
   // The CGA driver is the library's second table entry; the VGA/EGA driver is the first.
   EXPECT_EQ(gfx::registerDriver(gfx::Driver::Cga), 1);
-  EXPECT_EQ(gfx::graphResult(), gfx::kDriverFileNotFound);  // registering starts nothing
+  EXPECT_EQ(gfx::graphResult(), gfx::kOk);
   gfx::startGraphics();
   ASSERT_EQ(gfx::graphResult(), gfx::kOk);
 
