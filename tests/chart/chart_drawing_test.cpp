@@ -13,6 +13,7 @@
 #include "chart/chart_run.h"
 #include "chart_fixtures.h"
 #include "gfx/text.h"
+#include "model/rating_scale.h"
 #include "pc/break_request.h"
 #include "pc/keyboard.h"
 #include "print/printer_state.h"
@@ -252,6 +253,37 @@ TEST(ChartDrawing, RedrawReusesTheStoredSky) {
   EXPECT_EQ(b.state->speciesPanelHidden, 0);  // flipped twice
 }
 
+// The screen blinks "Working" at every step of the computing, a picture for a file once; both
+// end on the same pixels (the word's trace below its cleared box included), and the screen
+// shows the computing in its order: the astronomy's blinks, then the smoothing's six.
+TEST(ChartDrawing, ThePictureForAFileIsTheScreensLastFrame) {
+  for (const char* adapter : {"vga", "cga"}) {
+    SCOPED_TRACE(adapter);
+    chart::ChartRequest r = skyRequest(5, 21, juneSky());
+    r.almanac = [](model::ChartDays& days, std::time_t, const std::function<void()>& progress) {
+      for (int i = 0; i < 8; ++i) progress();  // before and after four evaluations
+      days = juneSky();
+    };
+    gfx::Framebuffer screen, file;
+    {
+      ChartBench b(adapter);
+      chart::computeAndDrawChart(*b.state, r);
+      screen = b.screen();
+    }
+    {
+      ChartBench b(adapter);
+      const chart::ChartModel computed =
+          chart::computeChartModel(r, b.layout().curveHeight, nullptr);
+      EXPECT_EQ(computed.blinks.almanac, 8);
+      EXPECT_EQ(computed.blinks.smoothing, 6);
+      chart::drawChart(*b.state, r, computed.run, chart::WorkingBlinks{0, 2});
+      EXPECT_FALSE(b.state->workingShown);
+      file = b.screen();
+    }
+    EXPECT_TRUE(screen.pixels == file.pixels);
+  }
+}
+
 // The cursor: an exclusive-or line from the baseline to the header rule, and the clock time of
 // its column at the top right and in the terminal's caption.
 TEST(ChartKeys, CursorMovesAndReadsOutTheColumnTime) {
@@ -422,6 +454,14 @@ TEST(ChartLayout, BarsHoldTheirTimes) {
   EXPECT_EQ(chart::layoutClass(349), 1);
   EXPECT_EQ(chart::layoutClass(200), 0);
   EXPECT_EQ(chart::layoutClass(199), 0);
+}
+
+// The reports rate a curve on the 480-line chart's scale, which the model keeps as two figures
+// of its own: they must be the ones the chart draws its curve and its "Best" line with.
+TEST(ChartLayout, TheModelsReportScaleIsThe480LineChart) {
+  const chart::ChartLayout& l = chart::chartLayout(2);
+  EXPECT_EQ(l.curveHeight, model::kReportCurveHeight);
+  EXPECT_EQ(l.baselineY - (l.scaleMidY + l.yScalePercent), model::kReportBestHeight);
 }
 
 }  // namespace
