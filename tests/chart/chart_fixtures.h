@@ -55,6 +55,17 @@ inline void selectAdamsOnJune21() {
   app.day = 21;
 }
 
+// The same place and day as a request of its own, with the real almanac.
+inline chart::ChartRequest adamsOnJune21() {
+  chart::ChartRequest r;
+  r.placeName = "Adams";
+  r.observer = {3952, 9112, 6};
+  r.month = 5;
+  r.day = 21;
+  r.almanac = chart::realAlmanac(r);
+  return r;
+}
+
 inline chart::ChartRequest skyRequest(int month, int day, model::ChartDays sky) {
   chart::ChartRequest r;
   r.placeName = "Adams";
