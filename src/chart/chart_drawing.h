@@ -16,8 +16,8 @@
 
 namespace chart {
 
-// Fills the four chart days for a chart whose column 1 shows chartStart, calling progress
-// now and then (which blinks "Working" and may throw a break request).
+/// Fills the four chart days for a chart whose column 1 shows chartStart, calling progress at
+/// every step (each becomes one blink of "Working"; it may throw a break request).
 using AlmanacFunction = std::function<void(model::ChartDays& days, std::time_t chartStart,
                                            const std::function<void()>& progress)>;
 
@@ -47,7 +47,8 @@ struct ChartDrawing {
 
 /// How often the "Working" word blinks while a chart is drawn: once for every step its almanac
 /// and its smoothing reported while they ran, so that the screen shows the computing in the
-/// order it went. A picture drawn for a file shows none.
+/// order it went. A picture drawn for a file blinks once, for the trace the word leaves below
+/// the box its clearing erases.
 struct WorkingBlinks {
   int almanac = 0;
   int smoothing = 0;
