@@ -15,20 +15,20 @@
 namespace {
 
 void BM_WholeChart(benchmark::State& state, const char* adapter) {
-  chart_test::selectAdamsOnJune21();
   pc::Machine machine;  // no host: delays take no time
   pc::MachineScope scope(machine);
   for (auto _ : state) {
-    gfx::Framebuffer picture = chart::drawChartPicture(adapter, true);
+    gfx::Framebuffer picture =
+        chart::drawChartPicture(chart_test::adamsOnJune21(), adapter, true).picture;
     benchmark::DoNotOptimize(picture.pixels.data());
   }
 }
 
 void BM_ChartPng(benchmark::State& state, const char* adapter) {
-  chart_test::selectAdamsOnJune21();
   pc::Machine machine;
   pc::MachineScope scope(machine);
-  const gfx::Framebuffer picture = chart::drawChartPicture(adapter, true);
+  const gfx::Framebuffer picture =
+      chart::drawChartPicture(chart_test::adamsOnJune21(), adapter, true).picture;
   std::size_t bytes = 0;
   for (auto _ : state) {
     const std::vector<uint8_t> png = display::encodePng(picture);

@@ -106,10 +106,10 @@ void step(benchmark::State& state, display::Protocol protocol) {
 
 // The real chart (Adams, June 21, VGA) as one whole frame.
 void wholeChart(benchmark::State& state, display::Protocol protocol) {
-  chart_test::selectAdamsOnJune21();
   pc::Machine machine;  // no host: delays take no time
   pc::MachineScope scope(machine);
-  const gfx::Framebuffer fb = chart::drawChartPicture("vga", true);
+  const gfx::Framebuffer fb =
+      chart::drawChartPicture(chart_test::adamsOnJune21(), "vga", true).picture;
   auto view = display::makeFrameView(protocol);
   std::size_t bytes = 0;
   for (auto _ : state) {

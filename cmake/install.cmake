@@ -38,6 +38,23 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FINNOWCAST_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The iCalendar library is loaded when an export needs it, so dpkg-shlibdeps cannot see it in
+# the binary: its package is named here as its shlibs file gives it ("libical3 (>= 3.0.16)").
+string(REGEX MATCH "^(.+)\\.so\\.([0-9]+)$" libical_soname_parts "${LIBICAL_SONAME}")
+set(libical_shlibs_key "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+get_filename_component(libical_dir ${LIBICAL_FILE} DIRECTORY)
+execute_process(COMMAND dpkg -S ${libical_dir}/${LIBICAL_SONAME} OUTPUT_VARIABLE libical_owner
+                ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX MATCH "^[^:]+:[^:]+" libical_package "${libical_owner}")
+if(libical_package)
+  execute_process(COMMAND dpkg-query --control-show ${libical_package} shlibs
+                  OUTPUT_VARIABLE libical_shlibs ERROR_QUIET)
+  string(REGEX MATCH "(^|\n)${libical_shlibs_key} ([^\n]+)" libical_line "${libical_shlibs}")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_2}")
+endif()
+if(NOT CPACK_DEBIAN_PACKAGE_DEPENDS)
+  message(WARNING "no Debian package found for ${LIBICAL_SONAME}: the package will not depend on it")
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ

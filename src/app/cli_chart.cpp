@@ -8,13 +8,11 @@
 #include "app/commands.h"
 #include "app/forecast_inputs.h"
 #include "chart/chart_entry.h"
-#include "chart/chart_state.h"
-#include "chart/species.h"
 #include "display/png_file.h"
 #include "export/forecast_json.h"
 #include "forecast/periods.h"
+#include "model/species.h"
 #include "pc/machine.h"
-#include "state/app_state.h"
 
 namespace app {
 
@@ -23,21 +21,15 @@ namespace {
 // The zone of every built-in place, for a place given only by its coordinates.
 constexpr int kDefaultZone = 6;
 
-// What the drawing just computed, read back from the chart's own state: the periods and the
-// rating come from the very scan and curve that were drawn.
-exporter::ChartFacts chartFacts(const chart::ChartState& drawn) {
+// What the chart was drawn from: the periods and the rating come from the very scan and curve
+// that were drawn.
+exporter::ChartFacts chartFacts(const model::ModelRun& run) {
   exporter::ChartFacts facts;
-  facts.days = drawn.days;
-  facts.curve = drawn.curve;
-  facts.curveHeight = drawn.curveHeight;
-  facts.seasonDay = drawn.seasonDay;
-  facts.species = chart::rankSpecies(drawn.seasonDay);
-  forecast::ModelRun run;
-  run.curve = drawn.curve;
-  run.peaks = drawn.peaks;
-  run.chartStart = drawn.chartStart;
-  run.curveHeight = drawn.curveHeight;
-  run.seasonDay = drawn.seasonDay;
+  facts.days = run.days;
+  facts.curve = run.curve;
+  facts.curveHeight = run.curveHeight;
+  facts.seasonDay = run.seasonDay;
+  facts.species = model::rankSpecies(run.seasonDay);
   facts.forecast = forecast::forecastDay(run);
   return facts;
 }
@@ -70,7 +62,6 @@ int runChart(const OptionValues& values) {
   const DayInput day = commandDay(values, kDefaultZone);
   if (!day.place) return commandError(command.name, day.error);
   const int year = day.year;
-  selectPlaceAndDate(*day.place, year, day.date);
 
   if (!values.has("--png") && !values.has("--json"))
     return commandError(command.name, "--png: missing (or --json, or both)");
@@ -80,16 +71,17 @@ int runChart(const OptionValues& values) {
   pc::Machine machine;
   pc::MachineScope scope(machine);
   try {
-    const gfx::Framebuffer picture = chart::drawChartPicture(adapter, !values.has("--no-species"));
+    const chart::ChartPicture drawn = chart::drawChartPicture(
+        chartRequestFor(*day.place, year, day.date), adapter, !values.has("--no-species"));
+    const gfx::Framebuffer& picture = drawn.picture;
     if (values.has("--png")) {
       const std::string& png = values.at("--png").text;
       if (int error = 0; !display::writePng(picture, png, &error))
         return outputError(command.name, png, error);
     }
     if (values.has("--json")) {
-      const std::string text =
-          exporter::chartJson(reportPlace(*day.place), year, day.date.month0, day.date.day, adapter,
-                              chartFacts(chart::chartState()));
+      const std::string text = exporter::chartJson(reportPlace(*day.place), year, day.date.month0,
+                                                   day.date.day, adapter, chartFacts(drawn.run));
       const std::string& path = values.at("--json").text;
       if (path == "-") {
         std::fputs(text.c_str(), stdout);

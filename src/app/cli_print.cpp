@@ -16,7 +16,6 @@
 #include "print/print_chart.h"
 #include "print/printer_models.h"
 #include "print/raster_engine.h"
-#include "state/app_state.h"
 
 namespace app {
 
@@ -90,7 +89,6 @@ int runPrint(const OptionValues& values) {
   const DayInput day = commandDay(values);
   if (!day.place) return commandError(command.name, day.error);
   const int year = day.year;
-  selectPlaceAndDate(*day.place, year, day.date);
 
   const std::string adapter = values.has("--adapter") ? values.at("--adapter").text : "vga";
   const std::string& output = values.at("--output").text;
@@ -99,7 +97,8 @@ int runPrint(const OptionValues& values) {
   pc::MachineScope scope(machine);
   gfx::Framebuffer picture;
   try {
-    picture = chart::drawChartPicture(adapter, true);
+    picture =
+        chart::drawChartPicture(chartRequestFor(*day.place, year, day.date), adapter, true).picture;
   } catch (const chart::GraphicsFailure& failure) {
     std::fputs(failure.line.c_str(), stdout);
     return failure.exitStatus;

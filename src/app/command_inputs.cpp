@@ -1,7 +1,6 @@
 #include "app/command_inputs.h"
 
 #include "places/place_lookup.h"
-#include "state/app_state.h"
 #include "state/calendar.h"
 #include "state/forecast_year.h"
 
@@ -53,7 +52,7 @@ YearInput environmentYear() {
     }
     return {year, {}};
   }
-  return {state::appState().year, {}};
+  return {state::FORECAST_YEAR, {}};
 }
 
 PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZone) {
@@ -120,15 +119,15 @@ DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone) 
   return in;
 }
 
-void selectPlaceAndDate(const places::Place& place, int year, MonthDay date) {
-  state::AppState& selection = state::appState();
-  selection.latitude = place.latitude;
-  selection.longitude = place.longitude;
-  selection.timeZone = place.timeZone;
-  selection.placeName = place.name;
-  selection.month = narrow(date.month0);
-  selection.day = narrow(date.day);
-  selection.year = year;
+chart::ChartRequest chartRequestFor(const places::Place& place, int year, MonthDay date) {
+  chart::ChartRequest request;
+  request.placeName = place.name;
+  request.observer = {place.latitude, place.longitude, place.timeZone};
+  request.year = year;
+  request.month = date.month0;
+  request.day = date.day;
+  request.almanac = chart::realAlmanac(request);
+  return request;
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "chart/chart_drawing.h"
 #include "places/place_database.h"
 
 namespace app {
@@ -74,8 +75,8 @@ struct DayInput {
 /// commandYear, commandDate and commandPlace in that order.
 DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone = {});
 
-/// Makes the place and the date (of the year) the program-wide selection, as the menu's dialogs
-/// would, for the commands that draw the chart.
-void selectPlaceAndDate(const places::Place& place, int year, MonthDay date);
+/// What the chart of the place on the date (of the year) is drawn from, with the real
+/// almanac, for the commands that draw the chart.
+chart::ChartRequest chartRequestFor(const places::Place& place, int year, MonthDay date);
 
 }  // namespace app

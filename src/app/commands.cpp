@@ -4,6 +4,7 @@
 
 #include "app/command_error.h"
 #include "app/program_help.h"
+#include "export/calendar_library.h"
 
 namespace app {
 
@@ -32,7 +33,13 @@ int runCommand(std::string_view name, const Args& args) {
       std::fputs(usage(entry.command).c_str(), stdout);
       return 0;
     }
-    return entry.run(parsed.values);
+    try {
+      return entry.run(parsed.values);
+    } catch (const exporter::CalendarLibraryMissing& missing) {
+      // Loaded only when a calendar is written: its absence ends that command alone.
+      writeError(entry.command.name, missing.what());
+      return kOutputErrorStatus;
+    }
   }
   std::string names;
   for (std::size_t i = 0; i < commands.size(); ++i) {

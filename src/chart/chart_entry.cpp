@@ -1,6 +1,9 @@
 #include "chart/chart_entry.h"
 
+#include <memory>
+
 #include "chart/chart_drawing.h"
+#include "chart/chart_layout.h"
 #include "chart/chart_run.h"
 #include "chart/chart_state.h"
 #include "chart/chart_status.h"
@@ -84,15 +87,25 @@ void runChartEntry() {
   runChart(state, currentChartRequest());
 }
 
-gfx::Framebuffer drawChartPicture(std::string_view adapter, bool speciesPanel) {
-  ChartState& state = chartState();
-  gfx::setAdapterOverride(adapter);
-  GraphicsSession graphics(state);
-  if (!speciesPanel) state.speciesPanelHidden = 1;
-  state.redrawOnly = false;
-  drawChart(state, currentChartRequest());
-  gfx::Framebuffer picture = *gfx::activeFramebuffer();
-  return picture;
+ChartPicture drawChartPicture(const ChartRequest& request, std::string_view adapter,
+                              bool speciesPanel) {
+  struct AdapterScope {
+    explicit AdapterScope(std::string_view name) { gfx::setAdapterOverride(name); }
+    ~AdapterScope() { gfx::setAdapterOverride(""); }
+    AdapterScope(const AdapterScope&) = delete;
+    AdapterScope& operator=(const AdapterScope&) = delete;
+  } adapterScope(adapter);
+  const auto state = std::make_unique<ChartState>();
+  GraphicsSession graphics(*state);
+  if (!speciesPanel) state->speciesPanelHidden = 1;
+  // Nobody watches this screen: the model is computed first, and "Working" blinks once, for
+  // the trace the word leaves below its cleared box, which is part of the chart's picture.
+  ChartPicture drawn;
+  drawn.run =
+      computeChartModel(request, chartLayout(layoutClass(state->maxY)).curveHeight, nullptr).run;
+  drawChart(*state, request, drawn.run, WorkingBlinks{0, 2});
+  drawn.picture = *gfx::activeFramebuffer();
+  return drawn;
 }
 
 }  // namespace chart

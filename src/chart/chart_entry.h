@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "chart/chart_drawing.h"
 #include "gfx/framebuffer.h"
+#include "model/model_run.h"
 
 namespace chart {
 
@@ -38,9 +40,17 @@ class GraphicsSession {
 // The menu's "Graphically display the predictions".
 void runChartEntry();
 
-// The chart of the current selection drawn on the adapter's screen ("vga", "ega", "cga"),
-// without the key loop, for exporting it; graphics are closed again afterwards. Throws
-// GraphicsFailure.
-gfx::Framebuffer drawChartPicture(std::string_view adapter, bool speciesPanel);
+/// A chart drawn for a file: the picture and the model run it was drawn from.
+struct ChartPicture {
+  gfx::Framebuffer picture;
+  model::ModelRun run;
+};
+
+/// The chart of the request drawn on the adapter's screen ("vga", "ega", "cga"), without the
+/// key loop, for exporting it. It has a chart state of its own and reads nothing of the
+/// interactive program's; graphics are closed and the adapter choice undone afterwards.
+/// Throws GraphicsFailure.
+ChartPicture drawChartPicture(const ChartRequest& request, std::string_view adapter,
+                              bool speciesPanel);
 
 }  // namespace chart

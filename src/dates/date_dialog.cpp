@@ -29,6 +29,14 @@ int daysIn(int month) {
   return app().daysInMonth(month);
 }
 
+// The day field drives the calendar, and is told where it stands: the day and its month's
+// length, which is the field's range.
+textui::CalendarDay moveAndTell(int direction) {
+  moveCalendarDay(direction);
+  const state::AppState& s = app();
+  return {s.day, daysIn(s.month % 12)};
+}
+
 }  // namespace
 
 void computeFirstWeekday() {
@@ -131,7 +139,7 @@ void moveCalendarDay(int direction) {
   textui::windowGoto(s.dayWindow, kFieldRow, kFieldCol);
 }
 
-void selectDate() {
+void selectDate(const std::function<void()>& redrawStatusLines) {
   state::AppState& s = app();
   std::vector<std::string> items(s.monthNames.begin(), s.monthNames.end());
   const int list = textui::menuCreate(5, 8, "\xB6 Month ? \xC7", items, 4);
@@ -160,8 +168,8 @@ void selectDate() {
     const int days = daysIn(s.month);
     if (s.day > days) s.day = static_cast<int16_t>(days);
     const textui::NumberAnswer answer =
-        textui::askNumberInRange(s.dayWindow, kFieldRow, kFieldCol, kFieldWidth, 1, days, s.day,
-                                 [](int direction) { moveCalendarDay(direction); });
+        textui::askNumberInRange({s.accentAttr, static_cast<uint8_t>(s.fieldFill)}, s.dayWindow,
+                                 kFieldRow, kFieldCol, kFieldWidth, 1, days, s.day, moveAndTell);
     if (answer.outcome == textui::FIELD_ACCEPTED) s.day = static_cast<int16_t>(answer.value);
 
     textui::closeShadowWindow(calendar);
@@ -171,7 +179,7 @@ void selectDate() {
     if (answer.outcome == textui::FIELD_ACCEPTED) break;
   }
   textui::menuClose(list);
-  state::redrawStatusLines();
+  if (redrawStatusLines) redrawStatusLines();
 }
 
 }  // namespace dates

@@ -2,13 +2,15 @@
 // The date dialog: month list, calendar and day entry, for a day of AppState's year.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace dates {
 
-// The dialog of the main menu: changes AppState's month and day when a day is accepted,
-// leaves them as they were on Escape, and redraws the status lines in every case.
-void selectDate();
+/// The dialog of the main menu: changes AppState's month and day when a day is accepted,
+/// leaves them as they were on Escape, and in every case redraws the status lines with the
+/// shell's redrawStatusLines (empty: nothing is redrawn).
+void selectDate(const std::function<void()>& redrawStatusLines);
 // Recomputes AppState::firstWeekday for AppState::month of AppState::year.
 void computeFirstWeekday();
 // Writes the calendar of AppState's month into the calendar window (rows 12..19, columns

@@ -21,7 +21,7 @@ constexpr int kNameWidth = 20;
 
 }  // namespace
 
-void searchPlaceByName() {
+void searchPlaceByName(const std::function<void()>& redrawStatusLines) {
   textui::menuColors(0x70, 0x3F, 0x4E);
   textui::setWindowColors(0x70, 0x3F);
 
@@ -59,7 +59,7 @@ void searchPlaceByName() {
     }
     textui::menuClose(menu);
   }
-  state::redrawStatusLines();
+  if (redrawStatusLines) redrawStatusLines();
 }
 
 }  // namespace places

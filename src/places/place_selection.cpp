@@ -55,7 +55,7 @@ std::vector<std::string> areaEntries(const Region& region) {
 
 }  // namespace
 
-void selectPlace() {
+void selectPlace(const std::function<void()>& redrawStatusLines) {
   state::AppState& state = state::appState();
   const PlaceDatabase& db = placeDatabase();
 
@@ -131,7 +131,7 @@ void selectPlace() {
   closeList(placeMenu);
   closeList(areaMenu);
   closeList(regionMenu);
-  state::redrawStatusLines();
+  if (redrawStatusLines) redrawStatusLines();
 }
 
 }  // namespace places

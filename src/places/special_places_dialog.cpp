@@ -76,6 +76,12 @@ std::string format(const char* fmt, const std::string& a, const std::string& b =
   return line;
 }
 
+// The number fields look as the selection's accent says.
+textui::FieldLook fieldLook() {
+  const state::AppState& app = state::appState();
+  return {app.accentAttr, static_cast<uint8_t>(app.fieldFill)};
+}
+
 // The direction label of a pass of entry by miles, over three dots inside the blanks after
 // "miles".
 void drawDirectionLabel(EntryWindow& w, int col, const char* label) {
@@ -108,7 +114,7 @@ bool locateByMiles(EntryWindow& w, const std::string& name, Place& e) {
     w.writeAt(1, format("%s is ___ miles     of %s", name, state.placeName));
     drawDirectionLabel(w, n + 15, labels[pass]);
     const textui::NumberAnswer distance =
-        textui::askNumberInRange(w.number(), 0, n + 5, 3, 0, 999, 0);
+        textui::askNumberInRange(fieldLook(), w.number(), 0, n + 5, 3, 0, 999, 0);
     if (distance.outcome == textui::FIELD_ESCAPED) return false;
     drawDirectionLabel(w, n + 15, labels[pass]);
     const int letter = readDirection(letters[pass][0], letters[pass][1]);
@@ -151,8 +157,8 @@ bool locateByDegrees(EntryWindow& w, Place& e) {
     if (i == 4) textui::windowClear(w.number());
     w.writeAt(1, prompts[i].text);
     const textui::NumberAnswer a =
-        textui::askNumberInRange(w.number(), 0, 54, prompts[i].width, prompts[i].minimum,
-                                 prompts[i].maximum, prompts[i].defaultValue);
+        textui::askNumberInRange(fieldLook(), w.number(), 0, 54, prompts[i].width,
+                                 prompts[i].minimum, prompts[i].maximum, prompts[i].defaultValue);
     if (a.outcome == textui::FIELD_ESCAPED) return false;
     values[i] = a.value;
   }

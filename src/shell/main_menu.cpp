@@ -121,17 +121,17 @@ void runMainMenu() {
         done = true;
         break;
       case kPlace:
-        places::selectPlace();
+        places::selectPlace(drawStatusLines);
         break;
       case kDate:
-        dates::selectDate();
+        dates::selectDate(drawStatusLines);
         drawPrinterLine();
         break;
       case kChart:
         runChartWithRecovery();
         break;
       case kSearch:
-        places::searchPlaceByName();
+        places::searchPlaceByName(drawStatusLines);
         setMenuColors();  // the search changes them
         break;
       case kSpecial:

@@ -45,7 +45,6 @@ ProgramOutcome runProgram(const std::string& directory) {
   pc::machine().mouse.setTextPointer(0, 0x0000, 0x3EE8);
 
   drawMainFrame();
-  state::appState().redrawStatusLines = drawStatusLines;
 
   ProfileFile profile(directory);
   places::readUserProfile(profile.profilePath());

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "state/calendar.h"
@@ -32,9 +31,6 @@ struct AppState {
   std::string placeName;
   int16_t timeZone = 0;      // hours local standard time lags UTC
   int year = FORECAST_YEAR;  // every date the program handles lies in this year
-  /// Redraws the main screen's status lines; set by the shell at start-up, called by the
-  /// dialogs that change the place or the date. Empty: nothing is redrawn.
-  std::function<void()> redrawStatusLines;
 
   /// Days in month0 (0..11) of `year`.
   int daysInMonth(int month0) const { return monthLength(year, month0); }
@@ -42,10 +38,5 @@ struct AppState {
 
 /// The one program-wide state.
 AppState& appState();
-
-/// Calls the status-line redraw handed down by the shell, if there is one.
-inline void redrawStatusLines() {
-  if (appState().redrawStatusLines) appState().redrawStatusLines();
-}
 
 }  // namespace state

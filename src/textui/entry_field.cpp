@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "pc/machine.h"
-#include "state/app_state.h"
 #include "textui/input.h"
 #include "textui/screen.h"
 #include "textui/window_stack.h"
@@ -45,11 +44,10 @@ int digitsValue(const std::string& digits) {
 
 }  // namespace
 
-NumberEntry editNumber(int window, int row, int col, int width, int defaultValue,
-                       const CalendarMove& calendar) {
-  const state::AppState& app = state::appState();
-  const uint16_t attr = app.accentAttr;
-  const auto fill = static_cast<uint8_t>(app.fieldFill);
+NumberEntry editNumber(const FieldLook& look, int window, int row, int col, int width,
+                       int defaultValue, const CalendarMove& calendar) {
+  const uint16_t attr = look.attr;
+  const uint8_t fill = look.fill;
   const auto gotoField = [&](int offset) { windowGoto(window, row, col + offset); };
 
   gotoField(0);
@@ -59,12 +57,13 @@ NumberEntry editNumber(int window, int row, int col, int width, int defaultValue
 
   std::string digits;
   bool calendarMoved = false;
-  if (calendar) calendar(0);
+  CalendarDay shown;
+  if (calendar) shown = calendar(0);
 
   for (;;) {
     // The field looks at the code alone: "H" moves the calendar like Up does.
     const int code = readKey(true);
-    if (code == kEscape) return NumberEntry{true, defaultValue};
+    if (code == kEscape) return NumberEntry{true, defaultValue, shown.monthLength};
     if (code == kEnter) break;
     if (code == kBackspace) {
       if (!digits.empty()) {
@@ -91,21 +90,23 @@ NumberEntry editNumber(int window, int row, int col, int width, int defaultValue
         // typed before the move are dropped so that what is shown is what is taken.
         digits.clear();
         calendarMoved = true;
-        calendar(direction);
+        shown = calendar(direction);
       }
     }
   }
-  if (!digits.empty()) return NumberEntry{false, digitsValue(digits)};
-  if (calendar && calendarMoved) return NumberEntry{false, app.day};
-  return NumberEntry{false, defaultValue};
+  const int monthLength = calendar ? shown.monthLength : 0;
+  if (!digits.empty()) return NumberEntry{false, digitsValue(digits), monthLength};
+  if (calendar && calendarMoved) return NumberEntry{false, shown.day, monthLength};
+  return NumberEntry{false, defaultValue, monthLength};
 }
 
-NumberAnswer askNumberInRange(int window, int row, int col, int width, int minimum, int maximum,
-                              int defaultValue, const CalendarMove& calendar) {
+NumberAnswer askNumberInRange(const FieldLook& look, int window, int row, int col, int width,
+                              int minimum, int maximum, int defaultValue,
+                              const CalendarMove& calendar) {
   if (minimum == maximum) return NumberAnswer{FIELD_ACCEPTED, defaultValue};
   bool messageShown = false;
   for (;;) {
-    const NumberEntry entry = editNumber(window, row, col, width, defaultValue, calendar);
+    const NumberEntry entry = editNumber(look, window, row, col, width, defaultValue, calendar);
     if (messageShown) {
       // Redrawing the frame removes the message. It is redrawn single-lined whatever style
       // the window was opened with, so a double-lined window is single-lined from then on.
@@ -113,10 +114,8 @@ NumberAnswer askNumberInRange(int window, int row, int col, int width, int minim
       messageShown = false;
     }
     if (entry.escaped) return NumberAnswer{FIELD_ESCAPED, 0};
-    const state::AppState& app = state::appState();
-    const bool inRange = calendar
-                             ? entry.value >= 1 && entry.value <= app.daysInMonth(app.month % 12)
-                             : entry.value >= minimum && entry.value <= maximum;
+    const bool inRange = calendar ? entry.value >= 1 && entry.value <= entry.monthLength
+                                  : entry.value >= minimum && entry.value <= maximum;
     if (inRange) return NumberAnswer{FIELD_ACCEPTED, entry.value};
     windowFooter(window, kRangeMessage, 0);
     messageShown = true;

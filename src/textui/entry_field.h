@@ -5,26 +5,42 @@
 // Rows and columns are window coordinates as windowGoto takes them.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace textui {
 
-// The calendar that a day field drives with the arrow keys: called with 0 to mark and show the
-// current day, and with 1 Up, 2 Right, 3 Down, 4 Left to move it. It changes AppState's day
-// (and month) and writes the day into the field. An empty function: no calendar.
-using CalendarMove = std::function<void(int direction)>;
+/// How a number field looks: the attribute of its cells and the blank that fills them.
+struct FieldLook {
+  uint16_t attr = 0;
+  uint8_t fill = ' ';
+};
 
+/// The day a calendar shows and the length of its month.
+struct CalendarDay {
+  int day = 1;
+  int monthLength = 31;
+};
+
+/// The calendar that a day field drives with the arrow keys: called with 0 to mark and show
+/// the current day, and with 1 Up, 2 Right, 3 Down, 4 Left to move it (it writes the day into
+/// the field); answers where it then stands. An empty function: no calendar.
+using CalendarMove = std::function<CalendarDay(int direction)>;
+
+/// One pass of number entry: the value, and with a calendar the length of the month it stood
+/// on at the end.
 struct NumberEntry {
   bool escaped = false;
   int value = 0;
+  int monthLength = 0;
 };
 
-// One pass of number entry in accentAttr cells; no range check. Without typed digits Enter
-// gives the default, or, when the calendar has been moved, AppState's day.
-NumberEntry editNumber(int window, int row, int col, int width, int defaultValue,
-                       const CalendarMove& calendar = {});
+/// One pass of number entry in the look's cells; no range check. Without typed digits Enter
+/// gives the default, or, when the calendar has been moved, the calendar's day.
+NumberEntry editNumber(const FieldLook& look, int window, int row, int col, int width,
+                       int defaultValue, const CalendarMove& calendar = {});
 
 enum FieldOutcome { FIELD_ACCEPTED, FIELD_ESCAPED };
 
@@ -33,12 +49,13 @@ struct NumberAnswer {
   int value = 0;  // meaningful when accepted
 };
 
-// Repeats editNumber until the value lies in minimum..maximum (in calendar mode: 1..days of
-// AppState's month), showing " Out of Range, Rekey " on the window's bottom frame line after a
-// bad one; once the next value is entered the frame is redrawn in style 1, which removes the
-// message. Equal bounds answer the default at once.
-NumberAnswer askNumberInRange(int window, int row, int col, int width, int minimum, int maximum,
-                              int defaultValue, const CalendarMove& calendar = {});
+/// Repeats editNumber until the value lies in minimum..maximum (in calendar mode: 1..the
+/// length of the calendar's month), showing " Out of Range, Rekey " on the window's bottom
+/// frame line after a bad one; once the next value is entered the frame is redrawn in style 1,
+/// which removes the message. Equal bounds answer the default at once.
+NumberAnswer askNumberInRange(const FieldLook& look, int window, int row, int col, int width,
+                              int minimum, int maximum, int defaultValue,
+                              const CalendarMove& calendar = {});
 
 // Extended keys that end a text field like Enter, handing back their scan code: Home, Up, PgUp,
 // End, Down, PgDn, Alt+Q, Alt+E, Alt+H.

@@ -20,7 +20,6 @@
 namespace {
 
 TEST(ChartReference, AdamsOnTheLongestDayMatchesTheReferencePictures) {
-  chart_test::selectAdamsOnJune21();
   pc::Machine machine;
   pc::MachineScope scope(machine);
   const bool update = [] {
@@ -34,7 +33,8 @@ TEST(ChartReference, AdamsOnTheLongestDayMatchesTheReferencePictures) {
     const std::string name = std::string("june21_adams_") + adapter + ".png";
     const std::string reference = std::string(TEST_DATA_DIR) + "/chart/" + name;
     const std::string actual = std::string(TEST_OUTPUT_DIR) + "/" + name;
-    const gfx::Framebuffer picture = chart::drawChartPicture(adapter, true);
+    const gfx::Framebuffer picture =
+        chart::drawChartPicture(chart_test::adamsOnJune21(), adapter, true).picture;
     ASSERT_TRUE(display::writePng(picture, actual));
     if (update) {
       std::filesystem::copy_file(actual, reference,

@@ -4,17 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../support/watching_host.h"
 #include "pc/machine.h"
-#include "shell/main_screen.h"
 #include "state/app_state.h"
 #include "support/scripted_host.h"
 #include "textui/input.h"
 #include "textui/pick_list.h"
+#include "textui/screen.h"
 #include "textui/window_stack.h"
 
 namespace {
@@ -31,10 +33,10 @@ class DateDialogTest : public ::testing::Test {
   void SetUp() override {
     reset();
     host.emptyPollLimit = 5;
-    // As the main menu leaves them.
+    // As the main menu leaves them, over a screen of letters for the dialog to restore.
     textui::menuColors(0x70, 0x6E, 0x4E);
-    shell::drawMainFrame();
-    shell::drawStatusLines();
+    for (int r = 0; r < 25; ++r)
+      textui::putTextAt(r, 0, std::string(80, static_cast<char>('A' + r)));
   }
   void setDate(int month, int day) {
     app().month = static_cast<int16_t>(month);
@@ -44,8 +46,11 @@ class DateDialogTest : public ::testing::Test {
   state::AppState& app() { return state::appState(); }
   void reset() {
     testing_support::resetProgramState();
-    app().redrawStatusLines = shell::drawStatusLines;  // as the shell hands it down
+    redrawn.clear();
   }
+  // Stands in for the shell's status-line redraw: the month and day at each call.
+  std::vector<std::pair<int, int>> redrawn;
+  const std::function<void()> redraw = [this] { redrawn.emplace_back(app().month, app().day); };
 
   testing_support::ProgramStateReset programReset;
   WatchingHost host;
@@ -84,7 +89,7 @@ TEST_F(DateDialogTest, OpensOnTheCurrentMonthWithTheDayMarkedAndAcceptsItWithEnt
   setDate(0, 1);
   const pc::TextMemory::Cells before = machine.text.cells();
   host.key(kEnter);
-  dates::selectDate();
+  dates::selectDate(redraw);
 
   const pc::TextMemory::Cells& shown = host.seen.back();
   EXPECT_EQ(rowOf(shown, 5, 13, 23), "\xB6 Month ? \xC7");
@@ -104,19 +109,19 @@ TEST_F(DateDialogTest, OpensOnTheCurrentMonthWithTheDayMarkedAndAcceptsItWithEnt
 
   EXPECT_EQ(app().month, 0);
   EXPECT_EQ(app().day, 1);
-  EXPECT_EQ(machine.text.cells(), before);  // every window gone, status lines as they were
+  EXPECT_EQ(machine.text.cells(), before);  // every window gone, the screen as it was
   EXPECT_EQ(textui::openWindowCount(), 0);
 }
 
 TEST_F(DateDialogTest, ADayBeyondTheChosenMonthBecomesItsLastDay) {
   setDate(0, 31);
   host.key(kEscape).keys("d").key(kEnter);  // back to the month list, then April
-  dates::selectDate();
+  dates::selectDate(redraw);
   EXPECT_EQ(rowOf(host.seen.back(), 12, 41, 42), "30");
   EXPECT_EQ(rowOf(host.seen.back(), 12, 49, 70), "        April         ");
   EXPECT_EQ(app().month, 3);
   EXPECT_EQ(app().day, 30);
-  EXPECT_NE(rowOf(machine.text.cells(), 2, 1, 78).find("April 30, 1994"), std::string::npos);
+  EXPECT_EQ(redrawn, (std::vector<std::pair<int, int>>{{3, 30}}));  // once, with the new day
 }
 
 TEST_F(DateDialogTest, ArrowsMoveTheDayAcrossMonthsButNeverOutOfTheYear) {
@@ -146,7 +151,7 @@ TEST_F(DateDialogTest, ArrowsMoveTheDayAcrossMonthsButNeverOutOfTheYear) {
     setDate(c.month, c.day);
     for (int scan : c.arrows) host.extended(scan);
     host.key(kEnter);
-    dates::selectDate();
+    dates::selectDate(redraw);
     EXPECT_EQ(app().month, c.endMonth);
     EXPECT_EQ(app().day, c.endDay);
   }
@@ -155,7 +160,7 @@ TEST_F(DateDialogTest, ArrowsMoveTheDayAcrossMonthsButNeverOutOfTheYear) {
 TEST_F(DateDialogTest, MovingIntoAnotherMonthRedrawsTheCalendar) {
   setDate(0, 31);
   host.extended(kRight).key(kEnter);
-  dates::selectDate();
+  dates::selectDate(redraw);
   const pc::TextMemory::Cells& shown = host.seen.back();
   EXPECT_EQ(rowOf(shown, 12, 49, 70), "       February       ");
   // February 1994 starts on a Tuesday, and the moved-to day is marked there and in the field.
@@ -168,13 +173,13 @@ TEST_F(DateDialogTest, MovingIntoAnotherMonthRedrawsTheCalendar) {
 
 TEST_F(DateDialogTest, EscapeRestoresTheMonthAndDayTheArrowsHadMoved) {
   setDate(0, 31);
-  shell::drawStatusLines();
   const pc::TextMemory::Cells before = machine.text.cells();
   host.extended(kRight).extended(kDown).key(kEscape).key(kEscape);
-  dates::selectDate();
+  dates::selectDate(redraw);
   EXPECT_EQ(app().month, 0);
   EXPECT_EQ(app().day, 31);
   EXPECT_EQ(app().firstWeekday, 6);
+  EXPECT_EQ(redrawn, (std::vector<std::pair<int, int>>{{0, 31}}));
   EXPECT_EQ(machine.text.cells(), before);
   // Back in the month list the highlight was on the month the arrows reached.
   EXPECT_EQ(attrOf(host.seen.back(), 7, 10), 0x4E);
@@ -183,7 +188,7 @@ TEST_F(DateDialogTest, EscapeRestoresTheMonthAndDayTheArrowsHadMoved) {
 TEST_F(DateDialogTest, ATypedDayOutsideTheMonthIsAskedAgain) {
   setDate(1, 10);
   host.keys("30").key(kEnter).keys("31").key(kEnter).keys("28").key(kEnter);
-  dates::selectDate();
+  dates::selectDate(redraw);
   // The second pass shows the message on the day window's double-lined frame.
   const pc::TextMemory::Cells& second = host.seen[host.seen.size() - 6];
   EXPECT_EQ(rowOf(second, 13, 18, 38), " Out of Range, Rekey ");

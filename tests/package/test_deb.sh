@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package of the build: its fields (version of the project, Depends computed from
-# the libraries the program links), its files (the program, the compressed manual page, the
+# the libraries the program links and the one it loads), its files (the program, the compressed manual page, the
 # copyright file and changelog), the program unpacked into a scratch root running from there,
 # and lintian finding no error.
 # Arguments: the program of the build, the source tree, the build tree.
@@ -27,7 +27,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Maintainer)" == *?" <"*@*">" ]] || cli_fail "Maintainer: $(field Maintainer)"
 [ -n "$(field Section)" ] || cli_fail "no Section"
 [[ "$(field Description)" == *$'\n '* ]] || cli_fail "no long description: $(field Description)"
-for lib in libc6 libstdc++6 libpng16-16 libtinfo6; do
+# libical3: loaded only when an export needs it, named by the build rather than found in the binary.
+for lib in libc6 libstdc++6 libpng16-16 libtinfo6 libical3; do
   [[ ", $(field Depends)" == *", $lib ("* ]] || cli_fail "Depends lacks $lib: $(field Depends)"
 done
 

@@ -4,14 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "../support/screen_text.h"
 #include "../support/watching_host.h"
 #include "pc/machine.h"
 #include "places/current_place.h"
 #include "places/special_places.h"
-#include "shell/main_screen.h"
 #include "state/app_state.h"
 #include "support/program_reset.h"
 #include "textui/pick_list.h"
@@ -30,8 +31,13 @@ class DialogTest : public ::testing::Test {
   void reset() {
     testing_support::resetProgramState();
     specialPlaces().clear();
-    state::appState().redrawStatusLines = shell::drawStatusLines;  // as the shell hands it down
+    redrawn.clear();
   }
+  // Stands in for the shell's status-line redraw: the place name and area at each call.
+  std::vector<std::string> redrawn;
+  const std::function<void()> redraw = [this] {
+    redrawn.push_back(state::appState().placeName + ", " + state::appState().areaName);
+  };
   void select(int region, int area, int place) {
     state::AppState& s = state::appState();
     s.regionIndex = static_cast<int16_t>(region);

@@ -13,7 +13,7 @@ using NameSearchDialog = DialogTest;
 TEST_F(NameSearchDialog, ChicagoGivesThreeCandidatesWithTheirArea) {
   select(0, 0, 0);
   host.keys("Chicago").key(13);
-  EXPECT_THROW(searchPlaceByName(), pc::ScriptExhausted);  // waiting in the list
+  EXPECT_THROW(searchPlaceByName(redraw), pc::ScriptExhausted);  // waiting in the list
   const int menu = 0;
   const textui::TextWindow& w = textui::windowRecord(textui::menuWindow(menu));
   EXPECT_EQ(w.top, 0);
@@ -28,18 +28,18 @@ TEST_F(NameSearchDialog, ChicagoGivesThreeCandidatesWithTheirArea) {
   reset();
   select(0, 0, 0);
   host.keys("Chicago").key(13).key('b');
-  searchPlaceByName();
+  searchPlaceByName(redraw);
   const state::AppState& s = state::appState();
   EXPECT_EQ(s.placeName, "Chicago Heights");
   EXPECT_EQ(s.areaName, "Cook C-E");
   EXPECT_EQ(s.latitude, 4130);
   EXPECT_EQ(textui::openWindowCount(), 0);
-  EXPECT_NE(cells(2, 0, 80).find("Chicago Heights"), std::string::npos);  // status line
+  EXPECT_EQ(redrawn, std::vector<std::string>{"Chicago Heights, Cook C-E"});
 }
 
 TEST_F(NameSearchDialog, TooManyCandidatesShowMore) {
   host.keys("Ca").key(13);
-  EXPECT_THROW(searchPlaceByName(), pc::ScriptExhausted);
+  EXPECT_THROW(searchPlaceByName(redraw), pc::ScriptExhausted);
   const textui::TextWindow& w = textui::windowRecord(textui::menuWindow(0));
   EXPECT_EQ(w.bottom, 24);  // 23 candidates
   EXPECT_NE(cells(24, w.left, w.right - w.left + 1).find(" More! "), std::string::npos);
@@ -50,14 +50,14 @@ TEST_F(NameSearchDialog, NothingFoundShowsTheNotice) {
     reset();
     select(0, 2, 1);
     host.keys(typed).key(13);
-    EXPECT_THROW(searchPlaceByName(), pc::ScriptExhausted) << typed;  // the notice waits
+    EXPECT_THROW(searchPlaceByName(redraw), pc::ScriptExhausted) << typed;  // the notice waits
     EXPECT_TRUE(screenShows(" Sorry, none of the databased selections are similar. ")) << typed;
   }
   // The untouched template finds nothing either; any key ends the dialog.
   reset();
   select(0, 2, 1);
   host.key(13).key(' ');
-  searchPlaceByName();
+  searchPlaceByName(redraw);
   EXPECT_EQ(state::appState().placeName, "Cairo");
   EXPECT_EQ(textui::openWindowCount(), 0);
 }
@@ -65,11 +65,11 @@ TEST_F(NameSearchDialog, NothingFoundShowsTheNotice) {
 TEST_F(NameSearchDialog, EscapeInTheFieldOrTheListChangesNothing) {
   select(0, 2, 1);
   host.keys("Spring").key(27);
-  searchPlaceByName();
+  searchPlaceByName(redraw);
   EXPECT_EQ(state::appState().placeName, "Cairo");
   EXPECT_FALSE(screenShows("Sorry"));
   host.keys("Springfield").key(13).key(27);
-  searchPlaceByName();
+  searchPlaceByName(redraw);
   EXPECT_EQ(state::appState().placeName, "Cairo");
   EXPECT_EQ(textui::openWindowCount(), 0);
 }

@@ -21,7 +21,7 @@ constexpr int kRegionMenu = 0, kAreaMenu = 1, kPlaceMenu = 2;
 class PlaceSelection : public DialogTest {
  protected:
   // Runs the dialog until it waits for a key the script does not have; the lists stay open.
-  void runUntilWaiting() { EXPECT_THROW(selectPlace(), pc::ScriptExhausted); }
+  void runUntilWaiting() { EXPECT_THROW(selectPlace(redraw), pc::ScriptExhausted); }
   const textui::TextWindow& listWindow(int menu) {
     return textui::windowRecord(textui::menuWindow(menu));
   }
@@ -84,7 +84,7 @@ TEST_F(PlaceSelection, EscapeAtAnyLevelChangesNothing) {
     if (std::string(level) == "area") host.extended(kLeft).extended(kDown).key(27);
     if (std::string(level) == "region")
       host.extended(kLeft).extended(kLeft).extended(kDown).key(27);
-    selectPlace();
+    selectPlace(redraw);
     const state::AppState& after = state::appState();
     EXPECT_EQ(after.regionIndex, before.regionIndex) << level;
     EXPECT_EQ(after.areaIndex, before.areaIndex) << level;
@@ -100,7 +100,7 @@ TEST_F(PlaceSelection, LeftAndRightPageAndTheHighlightCarriesOver) {
   // Back to the areas, down to Adams L-W, over to its places: the sixth row again. Right in
   // the place list and Left in the region list change nothing.
   host.extended(kLeft).extended(kDown).extended(kRight).extended(kRight).key(13);
-  selectPlace();
+  selectPlace(redraw);
   const state::AppState& s = state::appState();
   EXPECT_EQ(s.areaIndex, 1);
   EXPECT_EQ(s.placeIndex, 5);
@@ -110,14 +110,14 @@ TEST_F(PlaceSelection, LeftAndRightPageAndTheHighlightCarriesOver) {
   // Row 20 of Alexander (23 places) to Adams L-W (16): the first row.
   select(0, 2, 20);
   host.extended(kLeft).extended(kUp).extended(kRight).key(13);
-  selectPlace();
+  selectPlace(redraw);
   EXPECT_EQ(s.areaIndex, 1);
   EXPECT_EQ(s.placeIndex, 0);
 
   // Region level: Left runs the list again, a letter opens that region.
   select(0, 0, 0);
   host.extended(kLeft).extended(kLeft).extended(kLeft).key('c').key(13).key(13);
-  selectPlace();
+  selectPlace(redraw);
   EXPECT_EQ(s.regionIndex, 2);
   EXPECT_STREQ(placeDatabase().regions[2].name, "De Kalb - Fulton");
   EXPECT_EQ(textui::openWindowCount(), 0);
@@ -148,7 +148,7 @@ TEST_F(PlaceSelection, SpecialPlacesCanBeChosenFromAnyRegion) {
   specialPlaces().add({"Back Pond", 3801, 9003, 5});
   select(4, 0, 0);  // Jefferson - La Salle, 19 areas
   host.extended(kLeft).extended(kUp).extended(kRight).extended(kDown).key(13);
-  selectPlace();
+  selectPlace(redraw);
   const state::AppState& s = state::appState();
   EXPECT_EQ(s.regionIndex, 4);
   EXPECT_EQ(s.areaIndex, 19);
@@ -170,13 +170,13 @@ TEST_F(PlaceSelection, LargestRegionsAreaListFitsTheScreen) {
   EXPECT_EQ(textui::menuHighlighted(kAreaMenu), 20);
 }
 
-TEST_F(PlaceSelection, StatusLinesShowTheChoice) {
+TEST_F(PlaceSelection, StatusLinesAreRedrawnWithTheChoice) {
   select(0, 0, 0);
   host.extended(kLeft).extended(kLeft).extended(kDown).key(13).key(13).key(13);
-  selectPlace();
-  EXPECT_EQ(state::appState().regionIndex, 1);
-  EXPECT_NE(cells(2, 0, 80).find(state::appState().placeName), std::string::npos);
-  EXPECT_NE(cells(5, 0, 80).find(state::appState().areaName), std::string::npos);
+  selectPlace(redraw);
+  const state::AppState& s = state::appState();
+  EXPECT_EQ(s.regionIndex, 1);
+  EXPECT_EQ(redrawn, std::vector<std::string>{s.placeName + ", " + s.areaName});
 }
 
 }  // namespace

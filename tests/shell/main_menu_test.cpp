@@ -21,7 +21,7 @@ using testing_support::rowOf;
 using testing_support::WatchingHost;
 
 constexpr int kEnter = 13, kEscape = 27, kBreak = 3;
-constexpr int kUp = 72;
+constexpr int kUp = 72, kDown = 80, kLeft = 75;
 
 // Keeps the screen at every delay, and can type a key while one runs.
 struct MenuHost : WatchingHost {
@@ -40,7 +40,6 @@ class MainMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     host.emptyPollLimit = 5;
-    state::appState().redrawStatusLines = shell::drawStatusLines;  // as start-up hands it down
     shell::drawMainFrame();
     shell::drawStatusLines();
     shell::drawPrinterLine();
@@ -88,6 +87,24 @@ TEST_F(MainMenuTest, FirstRunHighlightsTheChartAndEscapeEnds) {
   EXPECT_EQ(highlightAtLastKey(), 2);
   EXPECT_TRUE(host.empty());
   EXPECT_EQ(machine.text.cells(), menuShown);  // the highlight is taken back on Escape
+}
+
+// The menu hands its dialogs the status-line redraw: what they chose shows at once.
+TEST_F(MainMenuTest, TheDialogsRedrawTheStatusLinesWithTheirChoice) {
+  state::AppState& app = state::appState();
+  app.month = 0;
+  app.day = 31;
+  host.key('b').key(kEscape).keys("d").key(kEnter);  // the date: back to the months, April
+  host.key('a').extended(kLeft).extended(kLeft).extended(kDown).key(kEnter).key(kEnter).key(kEnter);
+  host.key(kEscape);
+  shell::runMainMenu();
+  EXPECT_EQ(app.month, 3);
+  EXPECT_EQ(app.day, 30);
+  EXPECT_EQ(app.regionIndex, 1);
+  ASSERT_FALSE(app.placeName.empty());
+  EXPECT_NE(rowOf(machine.text.cells(), 2, 1, 78).find("April 30, 1994"), std::string::npos);
+  EXPECT_NE(rowOf(machine.text.cells(), 2, 0, 79).find(app.placeName), std::string::npos);
+  EXPECT_NE(rowOf(machine.text.cells(), 5, 0, 79).find(app.areaName), std::string::npos);
 }
 
 TEST_F(MainMenuTest, NextDefaultItemLeadsFromPlaceToDateToChart) {

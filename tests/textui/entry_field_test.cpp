@@ -8,7 +8,6 @@
 
 #include "../support/watching_host.h"
 #include "pc/machine.h"
-#include "state/app_state.h"
 #include "support/scripted_host.h"
 #include "textui/input.h"
 #include "textui/window_stack.h"
@@ -18,20 +17,19 @@ namespace {
 using testing_support::rowOf;
 using testing_support::WatchingHost;
 
+// The look the date dialog gives its day field.
+constexpr textui::FieldLook kLook{0x6F, ' '};
+
 class EntryFieldTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset();
     host.emptyPollLimit = 5;
-    state::appState() = state::AppState{};
     textui::setColors(0x70);
     // Rows 11..13, columns 12..44, as the day entry: one inner row, inner columns 13..43.
     window = textui::openWindow(11, 12, 13, 44, 2);
   }
-  void TearDown() override {
-    reset();
-    state::appState() = state::AppState{};
-  }
+  void TearDown() override { reset(); }
   void reset() { testing_support::resetToolkit(); }
   std::string row(int r, int from, int to) { return rowOf(machine.text.cells(), r, from, to); }
   std::string fieldText(int col, int width) { return row(12, 13 + col, 12 + col + width); }
@@ -59,24 +57,24 @@ TEST_F(EntryFieldTest, NumberFieldTakesDigitsUpToItsWidth) {
     SCOPED_TRACE(c.keys);
     host.beeps = 0;
     host.keys(c.keys).key(13);
-    const textui::NumberEntry e = textui::editNumber(window, 0, 28, 2, 15);
+    const textui::NumberEntry e = textui::editNumber(kLook, window, 0, 28, 2, 15);
     EXPECT_FALSE(e.escaped);
     EXPECT_EQ(e.value, c.expected);
     EXPECT_EQ(host.beeps, c.beeps);
   }
   host.keys("12").key(13);
-  textui::editNumber(window, 0, 28, 2, 15);
+  textui::editNumber(kLook, window, 0, 28, 2, 15);
   EXPECT_EQ(fieldText(28, 2), "12");
   EXPECT_EQ(machine.text.at(12, 41).attr, 0x6F);
   EXPECT_EQ(machine.text.at(12, 43).attr, 0x70);  // nothing beyond the width
 
   host.keys("3").key(27);
-  EXPECT_TRUE(textui::editNumber(window, 0, 28, 2, 15).escaped);
+  EXPECT_TRUE(textui::editNumber(kLook, window, 0, 28, 2, 15).escaped);
 }
 
 TEST_F(EntryFieldTest, OutOfRangeShowsTheMessageUntilTheNextValueIsEntered) {
   host.keys("45").key(13).keys("2").key(13);
-  const textui::NumberAnswer a = textui::askNumberInRange(window, 0, 28, 2, 1, 30, 15);
+  const textui::NumberAnswer a = textui::askNumberInRange(kLook, window, 0, 28, 2, 1, 30, 15);
   EXPECT_EQ(a.outcome, textui::FIELD_ACCEPTED);
   EXPECT_EQ(a.value, 2);
 
@@ -95,47 +93,51 @@ TEST_F(EntryFieldTest, OutOfRangeShowsTheMessageUntilTheNextValueIsEntered) {
   // Escape after the message removes it too.
   textui::windowSetFrame(window, 2);
   host.keys("0").key(13).key(27);
-  EXPECT_EQ(textui::askNumberInRange(window, 0, 28, 2, 1, 30, 15).outcome, textui::FIELD_ESCAPED);
+  EXPECT_EQ(textui::askNumberInRange(kLook, window, 0, 28, 2, 1, 30, 15).outcome,
+            textui::FIELD_ESCAPED);
   EXPECT_EQ(row(13, 13, 43), std::string(31, '\xC4'));
   EXPECT_EQ(machine.text.at(13, 12).ch, 0xC0);
 
   // Every number of the range is an ordinary answer, the bounds included.
   host.keys("0").key(13);
-  EXPECT_EQ(textui::askNumberInRange(window, 0, 28, 3, 0, 999, 5).value, 0);
+  EXPECT_EQ(textui::askNumberInRange(kLook, window, 0, 28, 3, 0, 999, 5).value, 0);
 
   // Equal bounds: the default, with nothing shown or read.
   host.emptyPollLimit = 0;
   const pc::TextMemory::Cells before = machine.text.cells();
-  const textui::NumberAnswer same = textui::askNumberInRange(window, 0, 28, 2, 6, 6, 6);
+  const textui::NumberAnswer same = textui::askNumberInRange(kLook, window, 0, 28, 2, 6, 6, 6);
   EXPECT_EQ(same.value, 6);
   EXPECT_EQ(machine.text.cells(), before);
 }
 
 TEST_F(EntryFieldTest, CalendarModeMovesTheDayWithArrowsAndLetterCodes) {
-  state::AppState& app = state::appState();
-  app.month = 3;  // April, 30 days
-  app.day = 10;
+  textui::CalendarDay at{10, 30};  // April
   std::vector<int> moves;
   const textui::CalendarMove calendar = [&](int direction) {
     moves.push_back(direction);
-    if (direction == 2) ++app.day;
-    if (direction == 1) app.day = static_cast<int16_t>(app.day - 7);
+    if (direction == 2) ++at.day;
+    if (direction == 1) at.day -= 7;
+    if (direction == 4) at = {31, 31};  // back into March
+    return at;
   };
 
   host.extended(77).extended(77).key(13);
-  EXPECT_EQ(textui::askNumberInRange(window, 0, 28, 2, 1, 30, 10, calendar).value, 12);
+  EXPECT_EQ(textui::askNumberInRange(kLook, window, 0, 28, 2, 1, 30, 10, calendar).value, 12);
   EXPECT_EQ(moves, (std::vector<int>{0, 2, 2}));
 
   // "H" has the code of Up; typed digits give way to a later move, since the field then
   // shows the moved day; any other key leaves the moved day the answer.
   moves.clear();
   host.keys("3H").keys("x").key(13);
-  EXPECT_EQ(textui::askNumberInRange(window, 0, 28, 2, 1, 30, 12, calendar).value, 5);
+  EXPECT_EQ(textui::askNumberInRange(kLook, window, 0, 28, 2, 1, 30, 12, calendar).value, 5);
   EXPECT_EQ(moves, (std::vector<int>{0, 1}));
 
-  // The range is the current month's, whatever the caller's bounds.
+  // The range is that of the month the calendar stands on, whatever the caller's bounds.
+  at = {5, 30};
   host.keys("31").key(13).keys("30").key(13);
-  EXPECT_EQ(textui::askNumberInRange(window, 0, 28, 2, 1, 31, 5, calendar).value, 30);
+  EXPECT_EQ(textui::askNumberInRange(kLook, window, 0, 28, 2, 1, 31, 5, calendar).value, 30);
+  host.keys("31").key(13).extended(75).keys("31").key(13);
+  EXPECT_EQ(textui::askNumberInRange(kLook, window, 0, 28, 2, 1, 30, 5, calendar).value, 31);
 }
 
 TEST_F(EntryFieldTest, TextFieldStartsFromItsTemplate) {
