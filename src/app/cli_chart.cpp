@@ -25,7 +25,7 @@ constexpr int kDefaultZone = 6;
 
 // What the drawing just computed, read back from the chart's own state: the periods and the
 // rating come from the very scan and curve that were drawn.
-exporter::ChartFacts chartFacts(const chart::ChartState& drawn) {
+exporter::ChartFacts chartFacts(const chart::ChartState& drawn, const pc::ZoneClock& clock) {
   exporter::ChartFacts facts;
   facts.days = drawn.days;
   facts.curve = drawn.curve;
@@ -38,6 +38,7 @@ exporter::ChartFacts chartFacts(const chart::ChartState& drawn) {
   run.chartStart = drawn.chartStart;
   run.curveHeight = drawn.curveHeight;
   run.seasonDay = drawn.seasonDay;
+  run.clock = clock;
   facts.forecast = forecast::forecastDay(run);
   return facts;
 }
@@ -81,7 +82,9 @@ int runChart(const OptionValues& values) {
   pc::Machine machine;
   pc::MachineScope scope(machine);
   try {
-    const gfx::Framebuffer picture = chart::drawChartPicture(adapter, !values.has("--no-species"));
+    const chart::ChartClock clock = chartClockOf(day);
+    const gfx::Framebuffer picture =
+        chart::drawChartPicture(adapter, !values.has("--no-species"), clock);
     if (values.has("--png")) {
       const std::string& png = values.at("--png").text;
       if (int error = 0; !display::writePng(picture, png, &error))
@@ -90,7 +93,7 @@ int runChart(const OptionValues& values) {
     if (values.has("--json")) {
       const std::string text =
           exporter::chartJson(reportPlace(*day.place, day.zoneMinutes), year, day.date.month0,
-                              day.date.day, adapter, chartFacts(chart::chartState()));
+                              day.date.day, adapter, chartFacts(chart::chartState(), clock.clock));
       const std::string& path = values.at("--json").text;
       if (path == "-") {
         std::fputs(text.c_str(), stdout);

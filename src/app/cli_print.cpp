@@ -9,6 +9,7 @@
 #include "app/command_error.h"
 #include "app/command_inputs.h"
 #include "app/commands.h"
+#include "app/forecast_inputs.h"
 #include "chart/chart_entry.h"
 #include "pc/machine.h"
 #include "pc/output_file.h"
@@ -100,7 +101,7 @@ int runPrint(const OptionValues& values) {
   pc::MachineScope scope(machine);
   gfx::Framebuffer picture;
   try {
-    picture = chart::drawChartPicture(adapter, true);
+    picture = chart::drawChartPicture(adapter, true, chartClockOf(day));
   } catch (const chart::GraphicsFailure& failure) {
     std::fputs(failure.line.c_str(), stdout);
     return failure.exitStatus;

@@ -146,6 +146,7 @@ DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone) 
   }
   in.place = std::move(place.place);
   in.clock = *clock.clock;
+  in.clockChosen = clock.chosen;
   in.zoneMinutes = place.zoneMinutes;
   in.warning = std::move(place.warning);
   return in;

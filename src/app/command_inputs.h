@@ -84,9 +84,10 @@ struct DayInput {
   MonthDay date;
   std::optional<places::Place> place;  ///< empty when there is an error
   std::string error;
-  pc::ZoneClock clock;  ///< the command's clock (commandClock)
-  int zoneMinutes = 0;  ///< the observer's zone, minutes local standard time lags UTC
-  std::string warning;  ///< see PlaceInput
+  pc::ZoneClock clock;       ///< the command's clock (commandClock)
+  bool clockChosen = false;  ///< by --tz (or the place), not inherited from TZ
+  int zoneMinutes = 0;       ///< the observer's zone, minutes local standard time lags UTC
+  std::string warning;       ///< see PlaceInput
 };
 
 /// commandYear, commandDate, commandClock and commandPlace in that order.

@@ -31,6 +31,13 @@ exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes) {
   return where;
 }
 
+chart::ChartClock chartClockOf(const DayInput& day) {
+  chart::ChartClock clock;
+  if (day.clockChosen) clock.clock = day.clock;
+  if (day.clockChosen || day.zoneMinutes % 60 != 0) clock.zoneMinutes = day.zoneMinutes;
+  return clock;
+}
+
 astro::Observer observerOf(const places::Place& place, int zoneMinutes) {
   return {place.latitude, place.longitude, zoneMinutes};
 }

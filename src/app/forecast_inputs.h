@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/command_inputs.h"
 #include "astro/almanac.h"
+#include "chart/chart_entry.h"
 #include "export/forecast_json.h"
 #include "forecast/month.h"
 #include "places/place_database.h"
@@ -28,6 +30,11 @@ exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes);
 /// offsets at every instant.
 forecast::ChartInputs chartInputs(const astro::Observer& observer, const pc::ZoneClock& clock,
                                   int year, int month0, int day);
+/// The clock a headless chart of the day is drawn on: the interactive program's own (the
+/// process's TZ) unless the clock was chosen (--tz); the observer's zone in minutes when it
+/// is not whole hours.
+chart::ChartClock chartClockOf(const DayInput& day);
+
 /// The observer of a place whose zone is zoneMinutes (minutes local standard time lags UTC).
 astro::Observer observerOf(const places::Place& place, int zoneMinutes);
 

@@ -34,10 +34,10 @@ void text(int x, int y, std::string_view s) {
 }
 
 // Day captions: "am Wed Mar 16 pm" for the chosen day's midnight and the next one.
-std::array<std::string, 4> dayLabels(std::time_t midnight) {
+std::array<std::string, 4> dayLabels(const pc::ZoneClock& clock, std::time_t midnight) {
   std::array<std::string, 4> labels;
   for (int i = 1; i <= 2; ++i) {
-    const std::string date = pc::dateText(midnight + (i - 1) * 86400);
+    const std::string date = pc::dateText(clock.tmAt(midnight + (i - 1) * 86400));
     labels[static_cast<std::size_t>(i)] = "am " + date.substr(0, 10) + " pm";
   }
   return labels;
@@ -228,13 +228,14 @@ std::string moonWord(const ChartDays& days, int d) {
 }
 
 AlmanacFunction realAlmanac(const ChartRequest& request) {
-  return
-      [observer = request.observer, year = request.year, month = request.month, day = request.day](
-          ChartDays& days, std::time_t chartStart, const std::function<void()>& progress) {
-        days = astro::computeAlmanac(observer, year, month, day,
-                                     processDayClock(observer, chartStart), progress)
-                   .days;
-      };
+  return [observer = request.observer, year = request.year, month = request.month,
+          day = request.day, clock = request.clock](ChartDays& days, std::time_t chartStart,
+                                                    const std::function<void()>& progress) {
+    days = astro::computeAlmanac(observer, year, month, day,
+                                 zoneAlmanacClock(clock, observer, year, month, day, chartStart),
+                                 progress)
+               .days;
+  };
 }
 
 ChartRequest currentChartRequest() {
@@ -263,8 +264,8 @@ ChartDrawing drawChart(ChartState& state, const ChartRequest& request) {
   gfx::rectangle(0, cls == 0 ? 8 : 10, state.maxX, state.maxY);
   gfx::setFillStyle(gfx::kEmptyFill, 0);
 
-  const ChartTimeBase base = chartTimeBase(request.year, request.month, request.day);
-  const std::array<std::string, 4> labels = dayLabels(base.midnight);
+  const ChartTimeBase base = chartTimeBase(request.clock, request.year, request.month, request.day);
+  const std::array<std::string, 4> labels = dayLabels(request.clock, base.midnight);
 
   drawProductLine(state, layout, cls);
 
@@ -293,7 +294,7 @@ ChartDrawing drawChart(ChartState& state, const ChartRequest& request) {
   std::tm lastColumn{};
   for (int x = kFirstColumn; x <= kLastColumn; ++x) {
     pc::checkBreak();
-    const std::tm clock = pc::localTime(columnInstant(base, x));
+    const std::tm clock = request.clock.tmAt(columnInstant(base, x));
     lastColumn = clock;
     const ColumnStep step = scan.step(x, clock.tm_hour, clock.tm_min);
     std::snprintf(drawing.columnTimes[static_cast<std::size_t>(x - 1)].data(), 6, "%d:%2.2d",

@@ -11,6 +11,7 @@
 #include "astro/almanac.h"
 #include "chart/activity_curve.h"
 #include "chart/chart_state.h"
+#include "pc/zone_clock.h"
 #include "state/forecast_year.h"
 
 namespace chart {
@@ -28,6 +29,7 @@ struct ChartRequest {
   int month = 0;  ///< 0..11
   int day = 1;
   AlmanacFunction almanac;
+  pc::ZoneClock clock;  ///< the clock the chart is drawn on (default: the process's TZ)
 };
 
 /// The almanac of the request's observer and date (astro::computeAlmanac).

@@ -84,13 +84,18 @@ void runChartEntry() {
   runChart(state, currentChartRequest());
 }
 
-gfx::Framebuffer drawChartPicture(std::string_view adapter, bool speciesPanel) {
+gfx::Framebuffer drawChartPicture(std::string_view adapter, bool speciesPanel,
+                                  const ChartClock& clock) {
   ChartState& state = chartState();
   gfx::setAdapterOverride(adapter);
   GraphicsSession graphics(state);
   if (!speciesPanel) state.speciesPanelHidden = 1;
   state.redrawOnly = false;
-  drawChart(state, currentChartRequest());
+  ChartRequest request = currentChartRequest();
+  request.clock = clock.clock;
+  if (clock.zoneMinutes) request.observer.zoneMinutes = *clock.zoneMinutes;
+  request.almanac = realAlmanac(request);
+  drawChart(state, request);
   gfx::Framebuffer picture = *gfx::activeFramebuffer();
   return picture;
 }

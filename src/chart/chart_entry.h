@@ -2,11 +2,13 @@
 // The chart's entry point from the main menu: starts graphics, draws and runs the chart,
 // closes graphics. A break request leaves it as pc::ChartBreak, which the caller catches.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "gfx/framebuffer.h"
+#include "pc/zone_clock.h"
 
 namespace chart {
 
@@ -38,9 +40,17 @@ class GraphicsSession {
 // The menu's "Graphically display the predictions".
 void runChartEntry();
 
-// The chart of the current selection drawn on the adapter's screen ("vga", "ega", "cga"),
-// without the key loop, for exporting it; graphics are closed again afterwards. Throws
-// GraphicsFailure.
-gfx::Framebuffer drawChartPicture(std::string_view adapter, bool speciesPanel);
+/// The clock a headless chart is drawn on, and the observer's zone in minutes when it is not
+/// the selection's whole hours. The defaults draw exactly the interactive program's chart.
+struct ChartClock {
+  pc::ZoneClock clock;
+  std::optional<int> zoneMinutes;
+};
+
+/// The chart of the current selection drawn on the adapter's screen ("vga", "ega", "cga"),
+/// without the key loop, for exporting it; graphics are closed again afterwards. Throws
+/// GraphicsFailure.
+gfx::Framebuffer drawChartPicture(std::string_view adapter, bool speciesPanel,
+                                  const ChartClock& clock = {});
 
 }  // namespace chart

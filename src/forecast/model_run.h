@@ -25,10 +25,6 @@ struct ModelRun {
   pc::ZoneClock clock;  // the clock the columns were read on
 };
 
-/// The broken-down local time of the instant on the clock (the C library's own for the
-/// process's clock).
-std::tm localTm(const pc::ZoneClock& zone, std::time_t instant);
-
 /// Scans columns 1..638 of a chart whose column 1 shows chartStart, with the clock (by default
 /// the local clock of the process's time zone, as the chart does), and smooths and scales the
 /// curve to curveHeight.

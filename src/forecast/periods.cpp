@@ -71,7 +71,7 @@ DayForecast forecastDay(const ModelRun& run) {
   // from the first such column to the second.
   int midnights = 0;
   for (int x = chart::kFirstColumn; x <= chart::kLastColumn && midnights < 2; ++x) {
-    const std::tm clock = localTm(run.clock, chart::columnInstant(run.chartStart, x));
+    const std::tm clock = run.clock.tmAt(chart::columnInstant(run.chartStart, x));
     if (clock.tm_hour != 0 || clock.tm_min != 0) continue;
     (midnights == 0 ? day.firstColumn : day.endColumn) = x;
     ++midnights;
@@ -81,7 +81,7 @@ DayForecast forecastDay(const ModelRun& run) {
   day.dayStart = chart::columnInstant(run.chartStart, day.firstColumn);
   day.dayEnd = chart::columnInstant(run.chartStart, day.endColumn);
   day.clock = run.clock;
-  day.weekday = localTm(run.clock, day.dayStart).tm_wday;
+  day.weekday = run.clock.tmAt(day.dayStart).tm_wday;
 
   for (const chart::PeakRecord& peak : run.peaks) {
     if (peak.column < day.firstColumn || peak.column >= day.endColumn) continue;
@@ -112,7 +112,7 @@ DayForecast forecastDay(const ModelRun& run) {
 
 double clockHours(const DayForecast& day, std::time_t instant) {
   if (instant >= day.dayEnd) return 24.0;
-  const std::tm clock = localTm(day.clock, instant);
+  const std::tm clock = day.clock.tmAt(instant);
   return clock.tm_hour + clock.tm_min / 60.0 + clock.tm_sec / 3600.0;
 }
 

@@ -224,6 +224,23 @@ CivilTime ZoneClock::civil(std::time_t instant) const {
   return civilOf(instant, p.offset, p.dst);
 }
 
+std::tm ZoneClock::tmAt(std::time_t instant) const {
+  if (!zone_) return localTime(instant);
+  const CivilTime c = civil(instant);
+  std::tm tm{};
+  tm.tm_year = c.year - 1900;
+  tm.tm_mon = c.month - 1;
+  tm.tm_mday = c.day;
+  tm.tm_hour = c.hour;
+  tm.tm_min = c.minute;
+  tm.tm_sec = c.second;
+  tm.tm_wday = c.weekday;
+  tm.tm_yday = c.yearDay;
+  tm.tm_isdst = c.daylightSaving ? 1 : 0;
+  tm.tm_gmtoff = c.offsetSeconds;
+  return tm;
+}
+
 std::time_t ZoneClock::instantOf(int year, int month, int day, int hour, int minute,
                                  int second) const {
   if (zone_ && zone_->tz) {

@@ -61,6 +61,8 @@ class ZoneClock {
   std::optional<std::time_t> nextChange(std::time_t after) const;
   /// The local date and time at the instant.
   CivilTime civil(std::time_t instant) const;
+  /// The same as the C library's broken-down time (tm_gmtoff included; no zone abbreviation).
+  std::tm tmAt(std::time_t instant) const;
   /// The instant the local clock shows year-month-day hour:minute:second. A time skipped by a
   /// change of the clock is taken with the offset in force before the change (so it maps past
   /// the gap); a time that occurs twice gives its first occurrence.

@@ -68,4 +68,16 @@ quincy=$("$prog" almanac --place Quincy --date 03-14 --year 2027 | awk '$1 == 1 
 berlin=$("$prog" almanac --lat 5231 --lon -1324 --tz Europe/Berlin --date 03-28 --year 2027 |
   awk '$1 == 1 {print $8}')
 [ "$berlin" = "1:24" ] || cli_fail "Berlin 28 March 2027 moonrise: $berlin"
+
+# The headless chart and print: with --tz, on that clock (Kiritimati's 1 June 1994 is a
+# Wednesday on UTC-10); the same picture as the process's clock gives when TZ is that zone.
+"$prog" chart --lat 152 --lon 15723 --tz Pacific/Kiritimati --date 06-01 --year 1994 --json k.json ||
+  cli_fail "chart --tz Pacific/Kiritimati"
+grep -q '"weekday": "Wed"' k.json || cli_fail "the chart's day is not Wednesday: $(grep weekday k.json)"
+"$prog" chart --lat 5231 --lon -1324 --tz Europe/Berlin --date 06-21 --year 2027 --png tz.png &&
+  TZ=Europe/Berlin "$prog" chart --lat 5231 --lon -1324 --zone -1 --date 06-21 --year 2027 --png env.png &&
+  cmp -s tz.png env.png || cli_fail "chart --tz Europe/Berlin differs from TZ=Europe/Berlin"
+"$prog" print --lat 5231 --lon -1324 --tz Europe/Berlin --date 06-21 --year 2027 --model 45 --output tz.prn &&
+  TZ=Europe/Berlin "$prog" print --lat 5231 --lon -1324 --zone -1 --date 06-21 --year 2027 --model 45 --output env.prn &&
+  cmp -s tz.prn env.prn || cli_fail "print --tz Europe/Berlin differs from TZ=Europe/Berlin"
 cli_finish
