@@ -50,7 +50,8 @@ const Command& chartCommand() {
       "chart",
       "The forecast chart of a place and a day, written as a PNG picture, as data (JSON) or both.",
       joined(
-          placeOptions(66, "hours local standard time lags UTC (6 if not given)"),
+          placeOptions(66,
+                       "hours (or hours:minutes) local standard time lags UTC (6 if not given)"),
           {
               monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
                   .mandatory(),

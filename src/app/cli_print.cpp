@@ -29,7 +29,7 @@ const Command& printCommand() {
       "The forecast chart of a place and a day, written to a file as a printer model receives "
       "it.",
       joined(
-          placeOptions(66, "hours local standard time lags UTC"),
+          placeOptions(66, "hours (or hours:minutes) local standard time lags UTC"),
           {
               monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
                   .mandatory(),
