@@ -40,6 +40,13 @@ AlmanacClock AlmanacClock::fixed(int east) {
   return clock;
 }
 
+AlmanacClock AlmanacClock::perDay(const std::array<int, 4>& east) {
+  AlmanacClock clock;
+  clock.wholeDays = true;
+  clock.dayEast = east;
+  return clock;
+}
+
 void AlmanacClock::add(std::time_t at, int secondsEastFrom) {
   if (changeCount == kMaxChanges) return;
   changes[changeCount++] = {at, secondsEastFrom};
@@ -126,11 +133,13 @@ Almanac computeAlmanac(AlmanacContext& ctx, const Observer& observer, int year, 
 
     // Local noon by the observer's standard zone, then by the clock's offset there.
     const double midnight = startOfDay(ctx.sampleDay);
-    int noonEast = clock.secondsEastAt(
-        instantOfDayNumber(midnight + (12.0 + observer.zoneMinutes / 60.0) / 24.0));
-    if (!clock.wholeDays)
+    int noonEast = clock.dayEast[static_cast<std::size_t>(k)];
+    if (!clock.wholeDays) {
+      noonEast = clock.secondsEastAt(
+          instantOfDayNumber(midnight + (12.0 + observer.zoneMinutes / 60.0) / 24.0));
       noonEast =
           clock.secondsEastAt(instantOfDayNumber(midnight + (12.0 - noonEast / 3600.0) / 24.0));
+    }
     ctx.zoneHours = -noonEast / 3600.0;
 
     riseAndSet(ctx, BodyKind::Sun, clock, noonEast, progress, events.sunrise, events.sunset,

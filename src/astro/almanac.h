@@ -36,16 +36,20 @@ struct ClockChange {
 
 /// The observer's clock over the almanac's days, as the caller's time-zone rules give it: the
 /// almanac itself asks no time zone. Either every event is read with the offset in force at
-/// its instant, or (wholeDays) each day keeps the one offset in force at its local noon.
+/// its instant, or (wholeDays) day k (as AlmanacDays counts) keeps dayEast[k] all day, the
+/// changes then unused.
 struct AlmanacClock {
   static constexpr std::size_t kMaxChanges = 8;
   int secondsEast = 0;  ///< in force before the first change
   std::array<ClockChange, kMaxChanges> changes{};
   std::size_t changeCount = 0;
   bool wholeDays = false;
+  std::array<int, 4> dayEast{};  ///< wholeDays: seconds east of UTC of each day's clock
 
   /// A clock that keeps one offset.
   static AlmanacClock fixed(int secondsEast);
+  /// A clock whose day k keeps dayEast[k] for all its events.
+  static AlmanacClock perDay(const std::array<int, 4>& dayEast);
   /// Appends a change later than those before it; a change past kMaxChanges is dropped.
   void add(std::time_t at, int secondsEastFrom);
   /// Seconds east of UTC in force at the instant.

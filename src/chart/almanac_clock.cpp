@@ -13,8 +13,7 @@ constexpr std::time_t kDay = 86400;
 
 astro::AlmanacClock processDayClock(const astro::Observer& observer, std::time_t chartStart) {
   const int standard = -observer.zoneMinutes * 60;
-  astro::AlmanacClock clock = astro::AlmanacClock::fixed(standard);
-  clock.wholeDays = true;
+  std::array<int, 4> dayEast{};
   bool dstOn = false;
   bool dstOff = false;
   int east = standard;
@@ -27,10 +26,9 @@ astro::AlmanacClock processDayClock(const astro::Observer& observer, std::time_t
       dstOff = true;
       east = standard;
     }
-    // From the standard midnight that begins day k (chartStart is 16:00 of day 0).
-    clock.add(chartStart - 16 * 3600 + k * kDay, east);
+    dayEast[static_cast<std::size_t>(k)] = east;
   }
-  return clock;
+  return astro::AlmanacClock::perDay(dayEast);
 }
 
 astro::AlmanacClock zoneAlmanacClock(const pc::ZoneClock& zone, const astro::Observer& observer,

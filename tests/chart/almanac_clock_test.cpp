@@ -78,10 +78,8 @@ TEST(AlmanacOnAZoneClock, NoClockTimeOfAGap) {
     EXPECT_FALSE(hours >= 2.0 && hours < 3.0) << hours;
   EXPECT_NEAR(d.moonrise, 1.3981, 2.0 / 60);
   // Read with the one offset of the day's noon (CEST), the same moonrise falls in the gap.
-  astro::AlmanacClock noonOnly = astro::AlmanacClock::fixed(3600);
-  noonOnly.wholeDays = true;
-  noonOnly.add(berlin->dayStart(2027, 3, 28), 7200);
-  const astro::Almanac old = astro::computeAlmanac(observer, 2027, 2, 28, noonOnly);
+  const astro::Almanac old = astro::computeAlmanac(
+      observer, 2027, 2, 28, astro::AlmanacClock::perDay({3600, 7200, 7200, 7200}));
   EXPECT_NEAR(old.days[1].moonrise, 2.3981, 2.0 / 60);
 }
 
