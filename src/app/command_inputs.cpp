@@ -119,7 +119,8 @@ DateInput commandDate(const OptionValues& values, int year) {
   return {value.date, {}};
 }
 
-DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone) {
+DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone,
+                    std::optional<std::string_view> placeZone) {
   DayInput in;
   const YearInput year = commandYear(values);
   if (!year.year) {
@@ -133,7 +134,7 @@ DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone) 
     return in;
   }
   in.date = *date.date;
-  ClockInput clock = commandClock(values);
+  ClockInput clock = commandClock(values, placeZone);
   if (!clock.clock) {
     in.error = clock.error;
     return in;

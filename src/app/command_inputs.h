@@ -90,8 +90,10 @@ struct DayInput {
   std::string warning;       ///< see PlaceInput
 };
 
-/// commandYear, commandDate, commandClock and commandPlace in that order.
-DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone = {});
+/// commandYear, commandDate, commandClock (with placeZone, a place's own IANA zone when the
+/// caller knows one) and commandPlace in that order.
+DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone = {},
+                    std::optional<std::string_view> placeZone = std::nullopt);
 
 /// Makes the place and the date (of the year) the program-wide selection, as the menu's dialogs
 /// would, for the commands that draw the chart.
