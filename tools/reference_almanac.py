@@ -11,8 +11,10 @@ depression). Crossings are found on a 2-minute grid over the local day and refin
 bisection to a second.
 
     /usr/bin/python3 tools/reference_almanac.py   # prints the table of tests/astro
+    /usr/bin/python3 tools/reference_almanac.py --zone-days   # that of tests/chart
 """
 import math
+import sys
 import warnings
 from datetime import datetime, timedelta, timezone
 from zoneinfo import ZoneInfo
@@ -92,13 +94,41 @@ PLACES = [
 ]
 DATES = ["2027-01-15", "2027-03-20", "2027-06-21", "2027-09-22", "2027-12-21"]
 
+# Days of a change of the clock, zones of half and quarter hours, and a zone's history: the
+# table of tests/chart/almanac_clock_test.cpp (with --zone-days). Zones in minutes.
+ZONE_DAYS = [
+    ("Quincy", 3956, 9125, 360, "America/Chicago", "2027-03-14"),
+    ("Quincy", 3956, 9125, 360, "America/Chicago", "2027-11-07"),
+    ("Berlin", 5231, -1324, -60, "Europe/Berlin", "2027-03-28"),
+    ("Berlin", 5231, -1324, -60, "Europe/Berlin", "2027-10-31"),
+    ("Sydney", -3352, -15112, -600, "Australia/Sydney", "2027-04-04"),
+    ("Sydney", -3352, -15112, -600, "Australia/Sydney", "2027-10-03"),
+    ("Adelaide", -3455, -13836, -570, "Australia/Adelaide", "2027-04-04"),
+    ("Delhi", 2836, -7712, -330, "Asia/Kolkata", "2027-06-21"),
+    ("Kathmandu", 2743, -8519, -345, "Asia/Kathmandu", "2027-06-21"),
+    ("Kiritimati", 152, 15723, 600, "Pacific/Kiritimati", "1994-06-01"),
+]
+
+
+def row(name, lat, lon, zone, tz, iso):
+    day = datetime.strptime(iso, "%Y-%m-%d")
+    phi = math.radians(packed(lat))
+    east = -math.radians(packed(lon))
+    sun = events("sun", day, ZoneInfo(tz), phi, east)
+    moon = events("moon", day, ZoneInfo(tz), phi, east)
+    cells = [sun.get("rise"), sun.get("set"), moon.get("rise"), moon.get("set")]
+    return ", ".join("kNone" if c is None else f"{c:.4f}" for c in cells)
+
+
+if "--zone-days" in sys.argv:
+    for name, lat, lon, zone, tz, iso in ZONE_DAYS:
+        y, m, d = iso.split("-")
+        print(f'{{"{name}", {lat}, {lon}, {zone}, "{tz}", {int(y)}, {int(m)}, {int(d)}, '
+              f'{row(name, lat, lon, zone, tz, iso)}}},')
+    sys.exit(0)
+
 for name, lat, lon, zone, tz in PLACES:
     for iso in DATES:
         day = datetime.strptime(iso, "%Y-%m-%d")
-        phi = math.radians(packed(lat))
-        east = -math.radians(packed(lon))
-        sun = events("sun", day, ZoneInfo(tz), phi, east)
-        moon = events("moon", day, ZoneInfo(tz), phi, east)
-        cells = [sun.get("rise"), sun.get("set"), moon.get("rise"), moon.get("set")]
-        text = ", ".join("kNone" if c is None else f"{c:.4f}" for c in cells)
-        print(f'{{"{name}", {lat}, {lon}, {zone}, "{tz}", {day.month}, {day.day}, {text}}},')
+        print(f'{{"{name}", {lat}, {lon}, {zone}, "{tz}", {day.month}, {day.day}, '
+              f'{row(name, lat, lon, zone, tz, iso)}}},')

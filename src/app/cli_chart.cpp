@@ -41,7 +41,8 @@ const Command& chartCommand() {
       "chart",
       "The forecast chart of a place and a day, written as a PNG picture, as data (JSON) or both.",
       joined(
-          placeOptions(66, "hours local standard time lags UTC (6 if not given)"),
+          placeOptions(66,
+                       "hours (or hours:minutes) local standard time lags UTC (6 if not given)"),
           {
               monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
                   .mandatory(),
@@ -61,6 +62,7 @@ int runChart(const OptionValues& values) {
   const Command& command = chartCommand();
   const DayInput day = commandDay(values, kDefaultZone);
   if (!day.place) return commandError(command.name, day.error);
+  if (!day.warning.empty()) writeError(command.name, day.warning);
   const int year = day.year;
 
   if (!values.has("--png") && !values.has("--json"))
@@ -71,8 +73,8 @@ int runChart(const OptionValues& values) {
   pc::Machine machine;
   pc::MachineScope scope(machine);
   try {
-    const chart::ChartPicture drawn = chart::drawChartPicture(
-        chartRequestFor(*day.place, year, day.date), adapter, !values.has("--no-species"));
+    const chart::ChartPicture drawn =
+        chart::drawChartPicture(headlessChartRequest(day), adapter, !values.has("--no-species"));
     const gfx::Framebuffer& picture = drawn.picture;
     if (values.has("--png")) {
       const std::string& png = values.at("--png").text;
@@ -80,8 +82,9 @@ int runChart(const OptionValues& values) {
         return outputError(command.name, png, error);
     }
     if (values.has("--json")) {
-      const std::string text = exporter::chartJson(reportPlace(*day.place), year, day.date.month0,
-                                                   day.date.day, adapter, chartFacts(drawn.run));
+      const std::string text =
+          exporter::chartJson(reportPlace(*day.place, day.zoneMinutes), year, day.date.month0,
+                              day.date.day, adapter, chartFacts(drawn.run));
       const std::string& path = values.at("--json").text;
       if (path == "-") {
         std::fputs(text.c_str(), stdout);

@@ -9,6 +9,7 @@
 #include "app/command_error.h"
 #include "app/command_inputs.h"
 #include "app/commands.h"
+#include "app/forecast_inputs.h"
 #include "chart/chart_entry.h"
 #include "pc/machine.h"
 #include "pc/output_file.h"
@@ -27,7 +28,7 @@ const Command& printCommand() {
       "The forecast chart of a place and a day, written to a file as a printer model receives "
       "it.",
       joined(
-          placeOptions(66, "hours local standard time lags UTC"),
+          placeOptions(66, "hours (or hours:minutes) local standard time lags UTC"),
           {
               monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
                   .mandatory(),
@@ -88,7 +89,7 @@ int runPrint(const OptionValues& values) {
     return commandError(command.name, modelError(values.at("--model").text, model.matches));
   const DayInput day = commandDay(values);
   if (!day.place) return commandError(command.name, day.error);
-  const int year = day.year;
+  if (!day.warning.empty()) writeError(command.name, day.warning);
 
   const std::string adapter = values.has("--adapter") ? values.at("--adapter").text : "vga";
   const std::string& output = values.at("--output").text;
@@ -97,8 +98,7 @@ int runPrint(const OptionValues& values) {
   pc::MachineScope scope(machine);
   gfx::Framebuffer picture;
   try {
-    picture =
-        chart::drawChartPicture(chartRequestFor(*day.place, year, day.date), adapter, true).picture;
+    picture = chart::drawChartPicture(headlessChartRequest(day), adapter, true).picture;
   } catch (const chart::GraphicsFailure& failure) {
     std::fputs(failure.line.c_str(), stdout);
     return failure.exitStatus;

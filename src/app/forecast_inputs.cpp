@@ -4,6 +4,7 @@
 
 #include "app/command_error.h"
 #include "astro/almanac.h"
+#include "chart/almanac_clock.h"
 #include "model/chart_time_base.h"
 #include "pc/output_file.h"
 
@@ -15,11 +16,31 @@ exporter::ReportPlace reportPlace(const places::Place& place) {
   return {printable(place.name), place.latitude, place.longitude, place.timeZone};
 }
 
-forecast::ChartInputs chartInputs(const places::Place& place, int year, int month0, int day) {
-  const model::ChartTimeBase base = model::chartTimeBase(year, month0, day);
-  const astro::Observer observer{place.latitude, place.longitude, place.timeZone};
-  return {astro::computeAlmanac(observer, year, month0, day, base.chartStart).days,
-          base.chartStart};
+forecast::ChartInputs chartInputs(const astro::Observer& observer, const pc::ZoneClock& clock,
+                                  int year, int month0, int day) {
+  const model::ChartTimeBase base = model::chartTimeBase(clock, year, month0, day);
+  const astro::AlmanacClock almanacClock =
+      chart::zoneAlmanacClock(clock, observer, year, month0, day, base.chartStart);
+  return {astro::computeAlmanac(observer, year, month0, day, almanacClock).days, base.chartStart,
+          clock};
+}
+
+exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes) {
+  exporter::ReportPlace where = reportPlace(place);
+  where.zoneMinutes = zoneMinutes;
+  return where;
+}
+
+chart::ChartRequest headlessChartRequest(const DayInput& day) {
+  chart::ChartRequest request = chartRequestFor(*day.place, day.year, day.date);
+  if (day.clockChosen) request.clock = day.clock;
+  if (day.clockChosen || day.zoneMinutes % 60 != 0) request.observer.zoneMinutes = day.zoneMinutes;
+  request.almanac = chart::realAlmanac(request);  // on the clock just chosen
+  return request;
+}
+
+astro::Observer observerOf(const places::Place& place, int zoneMinutes) {
+  return {place.latitude, place.longitude, zoneMinutes};
 }
 
 int writeWholeFile(const std::string& path, std::string_view text) {

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/command_inputs.h"
+#include "astro/almanac.h"
+#include "chart/chart_entry.h"
 #include "export/forecast_json.h"
 #include "forecast/month.h"
 #include "places/place_database.h"
@@ -19,10 +22,21 @@ inline constexpr std::string_view kRatingNote =
 
 /// The place in the reports' terms, its name made printable (see app::printable).
 exporter::ReportPlace reportPlace(const places::Place& place);
+/// The same with the zone in minutes (minutes local standard time lags UTC).
+exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes);
 
 /// The almanac and the time base of the chart of month0 (0..11) and day of the year at the
-/// place, as the chart computes them.
-forecast::ChartInputs chartInputs(const places::Place& place, int year, int month0, int day);
+/// place, on the clock: the chart's own reading for the process's clock, else the zone's
+/// offsets at every instant.
+forecast::ChartInputs chartInputs(const astro::Observer& observer, const pc::ZoneClock& clock,
+                                  int year, int month0, int day);
+/// The chart request of a headless chart of the day (see chartRequestFor), drawn on the
+/// interactive program's own clock (the process's TZ) unless the clock was chosen (--tz), with
+/// the observer's zone in minutes when it is not whole hours.
+chart::ChartRequest headlessChartRequest(const DayInput& day);
+
+/// The observer of a place whose zone is zoneMinutes (minutes local standard time lags UTC).
+astro::Observer observerOf(const places::Place& place, int zoneMinutes);
 
 /// Writes the text to path through a temporary file in the same directory, renamed over path
 /// once it is complete; on failure nothing is left and the result is the errno value (0 when

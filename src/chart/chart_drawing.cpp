@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "astro/clock_text.h"
+#include "chart/almanac_clock.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_status.h"
 #include "gfx/graphics.h"
@@ -33,10 +34,10 @@ void text(int x, int y, std::string_view s) {
 }
 
 // Day captions: "am Wed Mar 16 pm" for the chosen day's midnight and the next one.
-std::array<std::string, 4> dayLabels(std::time_t midnight) {
+std::array<std::string, 4> dayLabels(const pc::ZoneClock& clock, std::time_t midnight) {
   std::array<std::string, 4> labels;
   for (int i = 1; i <= 2; ++i) {
-    const std::string date = pc::dateText(midnight + (i - 1) * 86400);
+    const std::string date = pc::dateText(clock.tmAt(midnight + (i - 1) * 86400));
     labels[static_cast<std::size_t>(i)] = "am " + date.substr(0, 10) + " pm";
   }
   return labels;
@@ -230,18 +231,21 @@ std::string moonWord(const model::ChartDays& days, int d) {
 }
 
 AlmanacFunction realAlmanac(const ChartRequest& request) {
-  return
-      [observer = request.observer, year = request.year, month = request.month, day = request.day](
-          model::ChartDays& days, std::time_t chartStart, const std::function<void()>& progress) {
-        days = astro::computeAlmanac(observer, year, month, day, chartStart, progress).days;
-      };
+  return [observer = request.observer, year = request.year, month = request.month,
+          day = request.day, clock = request.clock](model::ChartDays& days, std::time_t chartStart,
+                                                    const std::function<void()>& progress) {
+    days = astro::computeAlmanac(observer, year, month, day,
+                                 zoneAlmanacClock(clock, observer, year, month, day, chartStart),
+                                 progress)
+               .days;
+  };
 }
 
 ChartRequest currentChartRequest() {
   const state::AppState& app = state::appState();
   ChartRequest request;
   request.placeName = app.placeName;
-  request.observer = {app.latitude, app.longitude, app.timeZone};
+  request.observer = {app.latitude, app.longitude, app.timeZone * 60};
   request.year = app.year;
   request.month = app.month;
   request.day = app.day;
@@ -257,11 +261,12 @@ ChartModel computeChartModel(const ChartRequest& request, int curveHeight,
     if (progress) progress();
     ++*counter;
   };
-  const model::ChartTimeBase base = model::chartTimeBase(request.year, request.month, request.day);
+  const model::ChartTimeBase base =
+      model::chartTimeBase(request.clock, request.year, request.month, request.day);
   model::ChartDays days{};
   if (request.almanac) request.almanac(days, base.chartStart, step);
   counter = &computed.blinks.smoothing;
-  computed.run = model::runModel(days, base.chartStart, curveHeight, step);
+  computed.run = model::runModel(days, base.chartStart, curveHeight, request.clock, step);
   return computed;
 }
 
@@ -290,7 +295,7 @@ ChartDrawing drawChart(ChartState& state, const ChartRequest& request, const mod
   gfx::rectangle(0, cls == 0 ? 8 : 10, state.maxX, state.maxY);
   gfx::setFillStyle(gfx::kEmptyFill, 0);
 
-  const std::array<std::string, 4> labels = dayLabels(run.chartStart + 8 * 3600);
+  const std::array<std::string, 4> labels = dayLabels(request.clock, run.chartStart + 8 * 3600);
 
   drawProductLine(state, layout, cls);
 
@@ -319,7 +324,7 @@ ChartDrawing drawChart(ChartState& state, const ChartRequest& request, const mod
   int midnights = 0;
   for (int x = model::kFirstColumn; x <= model::kLastColumn; ++x) {
     pc::checkBreak();
-    const std::tm clock = pc::localTime(model::columnInstant(run.chartStart, x));
+    const std::tm clock = request.clock.tmAt(model::columnInstant(run.chartStart, x));
     const model::ColumnStep step = scan.step(x, clock.tm_hour, clock.tm_min);
     std::snprintf(drawing.columnTimes[static_cast<std::size_t>(x - 1)].data(), 6, "%d:%2.2d",
                   clock.tm_hour, clock.tm_min);

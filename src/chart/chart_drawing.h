@@ -12,6 +12,7 @@
 #include "chart/chart_state.h"
 #include "model/activity_curve.h"
 #include "model/model_run.h"
+#include "pc/zone_clock.h"
 #include "state/forecast_year.h"
 
 namespace chart {
@@ -29,6 +30,7 @@ struct ChartRequest {
   int month = 0;  ///< 0..11
   int day = 1;
   AlmanacFunction almanac;
+  pc::ZoneClock clock;  ///< the clock the chart is drawn on (default: the process's TZ)
 };
 
 /// The almanac of the request's observer and date (astro::computeAlmanac).

@@ -2,6 +2,7 @@
 // The chart's entry point from the main menu: starts graphics, draws and runs the chart,
 // closes graphics. A break request leaves it as pc::ChartBreak, which the caller catches.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>

@@ -9,7 +9,8 @@ namespace forecast {
 ForecastOfDay forecastOf(const ChartInputs& inputs) {
   ForecastOfDay out;
   out.inputs = inputs;
-  out.run = model::runModel(inputs.days, inputs.chartStart, model::reportCurveHeight());
+  out.run =
+      model::runModel(inputs.days, inputs.chartStart, model::reportCurveHeight(), inputs.clock);
   out.day = forecastDay(out.run);
   return out;
 }

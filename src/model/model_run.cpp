@@ -3,7 +3,6 @@
 #include "model/chart_time_base.h"
 #include "model/rating_scale.h"
 #include "model/species.h"
-#include "pc/clock.h"
 
 namespace model {
 
@@ -12,15 +11,16 @@ int reportCurveHeight() {
 }
 
 ModelRun runModel(const ChartDays& days, std::time_t chartStart, int curveHeight,
-                  const std::function<void()>& progress) {
+                  const pc::ZoneClock& zone, const std::function<void()>& progress) {
   ModelRun run;
   run.days = days;
+  run.clock = zone;
   run.chartStart = chartStart;
   run.curveHeight = curveHeight;
   CurveScan scan(run.curve, run.days, false);
   std::tm clock{};
   for (int x = kFirstColumn; x <= kLastColumn; ++x) {
-    clock = pc::localTime(columnInstant(chartStart, x));
+    clock = zone.tmAt(columnInstant(chartStart, x));
     scan.step(x, clock.tm_hour, clock.tm_min);
   }
   scan.finish();

@@ -14,6 +14,8 @@ std::tm localTime(std::time_t t);
 std::time_t makeLocalTime(std::tm local);
 // The standard 24-character date text, "Wed Mar 16 00:00:00 1994" (no newline).
 std::string dateText(std::time_t t);
+// The same of a broken-down local time.
+std::string dateText(const std::tm& local);
 // Seconds local standard time lies west of UTC (21600 for US Central).
 long standardSecondsWest();
 

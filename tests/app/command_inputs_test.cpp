@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,111 @@ TEST(CommandDate, DayMustLieInTheMonthOfTheYear) {
   EXPECT_EQ(app::commandDate(feb29, 1996).date->month0, 1);
   EXPECT_FALSE(app::commandDate(chartValues({"--date", "4-31", "--png", "x"}), 1996).date);
   EXPECT_TRUE(app::commandDate(chartValues({"--date", "12-31", "--png", "x"}), 1994).date);
+}
+
+}  // namespace
+
+namespace {
+
+// Sets TZ (or unsets it, for nullptr) while it lives.
+class TzScope {
+ public:
+  explicit TzScope(const char* tz) {
+    if (const char* old = std::getenv("TZ")) saved_ = old;
+    if (tz != nullptr)
+      setenv("TZ", tz, 1);
+    else
+      unsetenv("TZ");
+  }
+  ~TzScope() {
+    if (saved_)
+      setenv("TZ", saved_->c_str(), 1);
+    else
+      unsetenv("TZ");
+  }
+  TzScope(const TzScope&) = delete;
+  TzScope& operator=(const TzScope&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+// --tz, else the place's own zone, else TZ (America/Chicago unset, UTC empty); what cannot be
+// loaded is an error naming where it came from.
+TEST(CommandClock, TzOptionThenThePlacesZoneThenTz) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<std::string> placeZone;
+    const char* tz;         // nullptr: unset
+    int julyOffsetMinutes;  // of the clock, 1 July 2027
+    bool chosen;
+    std::string error;  // a prefix; empty: a clock
+  };
+  const Case cases[] = {
+      {{"--tz", "Asia/Kathmandu"}, std::nullopt, "Europe/Berlin", 345, true, ""},
+      {{"--tz", "Asia/Kolkata"}, "Europe/Berlin", "UTC", 330, true, ""},
+      {{}, "Australia/Adelaide", "Europe/Berlin", 570, true, ""},
+      {{}, std::nullopt, "Europe/Berlin", 120, false, ""},
+      {{}, std::nullopt, nullptr, -300, false, ""},
+      {{}, std::nullopt, "", 0, false, ""},
+      {{}, std::nullopt, "EST5EDT,M3.2.0,M11.1.0", -240, false, ""},
+      {{"--tz", "Mars/Olympus"},
+       std::nullopt,
+       "UTC",
+       0,
+       false,
+       "--tz: unknown time zone \"Mars/Olympus\""},
+      {{"--tz", "/etc/passwd"}, std::nullopt, "UTC", 0, false, "--tz: unknown time zone"},
+      {{}, "Mars/Olympus", "UTC", 0, false, "the place's time zone \"Mars/Olympus\""},
+      {{}, std::nullopt, "America/Chicgo", 0, false, "TZ names an unknown time zone"},
+  };
+  const std::time_t july = 1814400000;  // 2027-07-01 00:00 UTC
+  for (const Case& c : cases) {
+    const TzScope tz(c.tz);
+    const app::ClockInput clock = app::commandClock(
+        chartValues(with(c.args)),
+        c.placeZone ? std::optional<std::string_view>(*c.placeZone) : std::nullopt);
+    const std::string label = c.args.empty() ? (c.tz ? c.tz : "(unset)") : c.args[1];
+    if (!c.error.empty()) {
+      EXPECT_FALSE(clock.clock) << label;
+      EXPECT_EQ(clock.error.rfind(c.error, 0), 0u) << label << ": " << clock.error;
+      continue;
+    }
+    ASSERT_TRUE(clock.clock) << label << ": " << clock.error;
+    EXPECT_EQ(clock.clock->offsetSecondsAt(july), c.julyOffsetMinutes * 60) << label;
+    EXPECT_EQ(clock.chosen, c.chosen) << label;
+  }
+}
+
+// Beside a chosen clock the zone follows from it (even beside --place), and a --zone that
+// disagrees stands but is warned about.
+TEST(CommandPlace, ZoneFollowsAChosenClock) {
+  const app::PlaceInput india =
+      app::commandPlace(chartValues(with({"--lat", "2836", "--lon", "-7712"})), std::nullopt, -330);
+  ASSERT_TRUE(india.place) << india.error;
+  EXPECT_EQ(india.zoneMinutes, -330);
+  EXPECT_EQ(india.place->timeZone, -5);
+  EXPECT_TRUE(india.warning.empty());
+
+  const app::PlaceInput quincy =
+      app::commandPlace(chartValues(with({"--place", "Quincy"})), std::nullopt, -60);
+  ASSERT_TRUE(quincy.place);
+  EXPECT_EQ(quincy.zoneMinutes, -60);
+
+  const app::PlaceInput agree =
+      app::commandPlace(chartValues(with({"--lat", "2836", "--lon", "-7712", "--zone", "-5:30"})),
+                        std::nullopt, -330);
+  EXPECT_TRUE(agree.warning.empty()) << agree.warning;
+  const app::PlaceInput disagree = app::commandPlace(
+      chartValues(with({"--lat", "2836", "--lon", "-7712", "--zone", "-5"})), std::nullopt, -330);
+  ASSERT_TRUE(disagree.place);
+  EXPECT_EQ(disagree.zoneMinutes, -300);
+  EXPECT_EQ(disagree.warning,
+            "warning: --zone -5 disagrees with the clock's zone (-5:30 at the date)");
+
+  // Without a chosen clock, a table place keeps its own zone.
+  const app::PlaceInput own = app::commandPlace(chartValues(with({"--place", "Quincy"})));
+  EXPECT_EQ(own.zoneMinutes, 360);
 }
 
 }  // namespace

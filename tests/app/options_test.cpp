@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,3 +169,36 @@ TEST(OptionParser, HelpAndStandaloneRowsNeedNoMandatoryOption) {
   EXPECT_NE(text.find("\n  --help        show this text\n"), std::string::npos) << text;
   EXPECT_NE(app::parse(kBare, {"--x"}).error.find("--help"), std::string::npos);
 }
+
+namespace {
+
+// --zone's values: hours, or hours and minutes with the sign before both; minutes as given.
+TEST(OptionParser, ZoneOffsetsInHoursAndMinutes) {
+  static const app::Command kZone{"zone",
+                                  "A command with a zone.",
+                                  {app::zoneOffsetOption("--zone", "H[:MM]", "zone", -14, 12)},
+                                  ""};
+  struct Case {
+    const char* text;
+    std::optional<int> minutes;  // nothing: refused
+  };
+  const Case cases[] = {
+      {"6", 360},      {"-1", -60},    {"+3", 180},   {"5:30", 330}, {"-5:30", -330},
+      {"-5:45", -345}, {"-0:30", -30}, {"12", 720},   {"-14", -840}, {"06:05", 365},
+      {"12:01", {}},   {"-14:30", {}}, {"13", {}},    {"5:60", {}},  {"5:3", {}},
+      {"5:300", {}},   {"5.5", {}},    {":30", {}},   {"5:", {}},    {"", {}},
+      {"--5", {}},     {"1:2:3", {}},  {"5 :30", {}}, {"123", {}},   {"x", {}},
+  };
+  for (const Case& c : cases) {
+    const app::ParseResult r = app::parse(kZone, {"--zone", c.text});
+    if (!c.minutes) {
+      EXPECT_FALSE(r.ok()) << c.text;
+      EXPECT_EQ(r.error.rfind("--zone: ", 0), 0u) << c.text << ": " << r.error;
+      continue;
+    }
+    ASSERT_TRUE(r.ok()) << c.text << ": " << r.error;
+    EXPECT_EQ(r.values.at("--zone").number, *c.minutes) << c.text;
+  }
+}
+
+}  // namespace

@@ -59,7 +59,7 @@ inline void selectAdamsOnJune21() {
 inline chart::ChartRequest adamsOnJune21() {
   chart::ChartRequest r;
   r.placeName = "Adams";
-  r.observer = {3952, 9112, 6};
+  r.observer = {3952, 9112, 6 * 60};
   r.month = 5;
   r.day = 21;
   r.almanac = chart::realAlmanac(r);
