@@ -76,10 +76,15 @@ void addEvent(SolunarDay& out, SkyEvent event, double t) {
   out.events.push_back(e);
 }
 
-// Passages of the hour angle through 0 (upper) and pi (lower) within [a, b).
-std::vector<double> transits(const Sight& sight, Body body, double a, double b,
-                             std::vector<bool>& upper) {
-  std::vector<double> found;
+/// Passages of a body's hour angle through 0 h (upper) and 12 h (lower), in time order.
+struct Transits {
+  std::vector<double> at;
+  std::vector<bool> upper;
+};
+
+// The passages within [a, b).
+Transits transits(const Sight& sight, Body body, double a, double b) {
+  Transits found;
   double t0 = a;
   double h0 = sight.hourAngle(body, t0);
   while (t0 < b) {
@@ -89,9 +94,9 @@ std::vector<double> transits(const Sight& sight, Body body, double a, double b,
       const double d0 = wrapPi(h0 - target);
       const double d1 = wrapPi(h1 - target);
       if (!(d0 < 0.0 && d1 >= 0.0 && d1 - d0 < kPi)) continue;
-      found.push_back(
+      found.at.push_back(
           bisect([&](double t) { return wrapPi(sight.hourAngle(body, t) - target); }, t0, t1));
-      upper.push_back(target == 0.0);
+      found.upper.push_back(target == 0.0);
     }
     t0 = t1;
     h0 = h1;
@@ -99,13 +104,42 @@ std::vector<double> transits(const Sight& sight, Body body, double a, double b,
   return found;
 }
 
-// Rises and sets within [a, b): the altitude only turns at the transits, so between two of
-// them (and the day's bounds) it crosses the horizon at most once.
+// Where the altitude turns near a transit: the highest point near an upper transit, the lowest
+// near a lower one. The declination's drift moves it a little off the transit, which matters only
+// when the body just grazes the horizon there.
+double turningPoint(const Sight& sight, Body body, double transit, bool upper, double a, double b) {
+  constexpr double kGolden = 0.6180339887498949;
+  const double sign = upper ? 1.0 : -1.0;
+  const auto f = [&](double t) { return sign * sight.aboveHorizon(body, t); };
+  double lo = std::max(a, transit - 2400.0);
+  double hi = std::min(b, transit + 2400.0);
+  double x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
+  double f1 = f(x1), f2 = f(x2);
+  while (hi - lo > 10.0) {
+    if (f1 < f2) {
+      lo = x1;
+      x1 = x2;
+      f1 = f2;
+      x2 = lo + kGolden * (hi - lo);
+      f2 = f(x2);
+    } else {
+      hi = x2;
+      x2 = x1;
+      f2 = f1;
+      x1 = hi - kGolden * (hi - lo);
+      f1 = f(x1);
+    }
+  }
+  return 0.5 * (lo + hi);
+}
+
+// Rises and sets within [a, b): the altitude turns only near the transits, so between two
+// turning points (and the day's bounds) it crosses the horizon at most once.
 std::optional<AllDay> risesAndSets(SolunarDay& out, const Sight& sight, Body body, double a,
-                                   double b, std::vector<double> turns, SkyEvent rise,
-                                   SkyEvent set) {
-  turns.push_back(a);
-  turns.push_back(b);
+                                   double b, const Transits& found, SkyEvent rise, SkyEvent set) {
+  std::vector<double> turns = {a, b};
+  for (std::size_t i = 0; i < found.at.size(); ++i)
+    turns.push_back(turningPoint(sight, body, found.at[i], found.upper[i], a, b));
   std::sort(turns.begin(), turns.end());
   bool any = false;
   const auto f = [&](double t) { return sight.aboveHorizon(body, t); };
@@ -120,16 +154,6 @@ std::optional<AllDay> risesAndSets(SolunarDay& out, const Sight& sight, Body bod
   }
   if (any) return std::nullopt;
   return f(a) >= 0.0 ? AllDay::Up : AllDay::Down;
-}
-
-void addTransits(SolunarDay& out, const Sight& sight, double a, double b,
-                 std::vector<double>& moonTurns, std::vector<double>& sunTurns) {
-  std::vector<bool> upper;
-  moonTurns = transits(sight, Body::Moon, a, b, upper);
-  for (std::size_t i = 0; i < moonTurns.size(); ++i)
-    addEvent(out, upper[i] ? SkyEvent::Overhead : SkyEvent::Underfoot, moonTurns[i]);
-  std::vector<bool> sunUpper;
-  sunTurns = transits(sight, Body::Sun, a, b, sunUpper);
 }
 
 }  // namespace
@@ -198,12 +222,13 @@ SolunarDay solunarDay(const astro::Observer& observer, const pc::ZoneClock& cloc
                     -astro::packedAngleDegrees(observer.longitude) * kPi / 180.0};
   const double a = static_cast<double>(out.dayStart);
   const double b = static_cast<double>(out.dayEnd);
-  std::vector<double> moonTurns, sunTurns;
-  addTransits(out, sight, a, b, moonTurns, sunTurns);
+  const Transits moon = transits(sight, Body::Moon, a, b);
+  for (std::size_t i = 0; i < moon.at.size(); ++i)
+    addEvent(out, moon.upper[i] ? SkyEvent::Overhead : SkyEvent::Underfoot, moon.at[i]);
   out.moonAllDay =
-      risesAndSets(out, sight, Body::Moon, a, b, moonTurns, SkyEvent::Moonrise, SkyEvent::Moonset);
-  out.sunAllDay =
-      risesAndSets(out, sight, Body::Sun, a, b, sunTurns, SkyEvent::Sunrise, SkyEvent::Sunset);
+      risesAndSets(out, sight, Body::Moon, a, b, moon, SkyEvent::Moonrise, SkyEvent::Moonset);
+  out.sunAllDay = risesAndSets(out, sight, Body::Sun, a, b, transits(sight, Body::Sun, a, b),
+                               SkyEvent::Sunrise, SkyEvent::Sunset);
   std::stable_sort(out.events.begin(), out.events.end(),
                    [](const TableEvent& x, const TableEvent& y) { return x.at < y.at; });
 
