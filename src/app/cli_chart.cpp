@@ -9,10 +9,10 @@
 #include "app/forecast_inputs.h"
 #include "chart/chart_entry.h"
 #include "chart/chart_state.h"
-#include "chart/species.h"
 #include "display/png_file.h"
 #include "export/forecast_json.h"
 #include "forecast/periods.h"
+#include "model/species.h"
 #include "pc/machine.h"
 #include "state/app_state.h"
 
@@ -27,18 +27,13 @@ constexpr int kDefaultZone = 6;
 // curve's height come from the very scan and curve that were drawn; the rating is the day's,
 // from its solunar table, as periods and month give it.
 exporter::ChartFacts chartFacts(const chart::ChartState& drawn, const forecast::DayRating& rating) {
+  const model::ModelRun& run = drawn.run;
   exporter::ChartFacts facts;
-  facts.days = drawn.days;
-  facts.curve = drawn.curve;
-  facts.curveHeight = drawn.curveHeight;
-  facts.seasonDay = drawn.seasonDay;
-  facts.species = chart::rankSpecies(drawn.seasonDay);
-  forecast::ModelRun run;
-  run.curve = drawn.curve;
-  run.peaks = drawn.peaks;
-  run.chartStart = drawn.chartStart;
-  run.curveHeight = drawn.curveHeight;
-  run.seasonDay = drawn.seasonDay;
+  facts.days = run.days;
+  facts.curve = run.curve;
+  facts.curveHeight = run.curveHeight;
+  facts.seasonDay = run.seasonDay;
+  facts.species = model::rankSpecies(run.seasonDay);
   facts.forecast = forecast::forecastDay(run);
   facts.curvePeak = facts.forecast.rating.score;
   facts.forecast.rating = rating;

@@ -251,7 +251,7 @@ std::string chartJson(const ReportPlace& place, int year, int month0, int day,
   w.value(chart.seasonDay);
   w.key("species");
   w.beginArray();
-  for (const chart::SpeciesRank& s : chart.species) {
+  for (const model::SpeciesRank& s : chart.species) {
     w.beginObject();
     w.key("name");
     w.value(s.name);

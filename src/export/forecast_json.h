@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "astro/day_events.h"
-#include "chart/activity_curve.h"
-#include "chart/species.h"
 #include "export/json_writer.h"
 #include "forecast/month.h"
 #include "forecast/periods.h"
+#include "model/activity_curve.h"
+#include "model/species.h"
 #include "pc/zone_clock.h"
 
 namespace exporter {
@@ -57,11 +57,11 @@ std::string monthJson(const ReportPlace& place, const pc::ZoneClock& clock, int 
 
 /// What a drawn chart holds.
 struct ChartFacts {
-  chart::ChartDays days{};
-  chart::ActivityCurve curve{};
+  model::ChartDays days{};
+  model::ActivityCurve curve{};
   int curveHeight = 0;
   int seasonDay = 0;
-  std::array<chart::SpeciesRank, chart::kSpeciesCount> species{};
+  std::array<model::SpeciesRank, model::kSpeciesCount> species{};
   forecast::DayForecast forecast;  // the model's peaks, with the day's rating of its table
   int curvePeak = 0;               // the curve's highest point in the day, 0..100 of "Best"
 };

@@ -12,8 +12,8 @@
 #include "app/command_error.h"
 #include "app/commands.h"
 #include "app/forecast_inputs.h"
-#include "chart/chart_time_base.h"
-#include "forecast/model_run.h"
+#include "model/chart_time_base.h"
+#include "model/model_run.h"
 #include "places/place_lookup.h"
 
 namespace {
@@ -47,11 +47,11 @@ TEST(ChartJson, HoldsTheSamplesTheModelGivesForTheChartsOwnInputs) {
   const places::PlaceLookup quincy = places::findPlaceByName("Quincy");
   ASSERT_TRUE(quincy.match);
   const places::Place& place = quincy.match->place;
-  const std::time_t chartStart = chart::chartTimeBase(2027, 5, 21).chartStart;
+  const std::time_t chartStart = model::chartTimeBase(2027, 5, 21).chartStart;
   const astro::Observer observer{place.latitude, place.longitude, place.timeZone};
-  const forecast::ModelRun run =
-      forecast::runModel(astro::computeAlmanac(observer, 2027, 5, 21, chartStart).days,
-                         chartStart, forecast::reportCurveHeight());
+  const model::ModelRun run =
+      model::runModel(astro::computeAlmanac(observer, 2027, 5, 21, chartStart).days, chartStart,
+                      model::reportCurveHeight());
   for (std::size_t x = 0; x < curve.size(); ++x) EXPECT_EQ(curve[x], run.curve[x]) << x;
   EXPECT_EQ(dir.listing(), "quincy.json ");  // and no temporary file beside it
 }

@@ -9,15 +9,15 @@
 
 #include "../chart/chart_fixtures.h"
 #include "chart/chart_drawing.h"
-#include "chart/chart_time_base.h"
-#include "forecast/model_run.h"
 #include "forecast/moon_phase.h"
 #include "forecast/periods.h"
 #include "forecast/rating.h"
+#include "model/chart_time_base.h"
+#include "model/model_run.h"
 
 namespace {
 
-using chart::PeakKind;
+using model::PeakKind;
 
 std::string clock(const forecast::DayForecast& day, std::time_t t) {
   return forecast::hoursText(forecast::clockHours(day, t));
@@ -25,18 +25,18 @@ std::string clock(const forecast::DayForecast& day, std::time_t t) {
 
 // What a chart of one day is computed from: the almanac's four days and column 1's instant.
 struct ChartInputs {
-  chart::ChartDays days{};
+  model::ChartDays days{};
   std::time_t chartStart = 0;
 };
 
 struct ModelDay {
-  forecast::ModelRun run;
+  model::ModelRun run;
   forecast::DayForecast day;
 };
 
 ModelDay forecastOf(const ChartInputs& inputs) {
   ModelDay out;
-  out.run = forecast::runModel(inputs.days, inputs.chartStart, forecast::reportCurveHeight());
+  out.run = model::runModel(inputs.days, inputs.chartStart, model::reportCurveHeight());
   out.day = forecast::forecastDay(out.run);
   return out;
 }
@@ -44,21 +44,21 @@ ModelDay forecastOf(const ChartInputs& inputs) {
 // 21 June 1994 at Adams (the almanac's worked example) on the US Central clock, daylight time:
 // column 1 is 17:00 CDT of 20 June, so the day runs from column 71 to 310.
 ChartInputs juneInputs() {
-  return {chart_test::juneSky(), chart::chartTimeBase(1994, 5, 21).chartStart};
+  return {chart_test::juneSky(), model::chartTimeBase(1994, 5, 21).chartStart};
 }
 
 TEST(Periods, AreThePeaksOfTheDrawnChartWithTheSameCurve) {
   for (const char* adapter : {"vga", "cga"}) {
     SCOPED_TRACE(adapter);
     chart_test::ChartBench bench(adapter);
-    chart::drawChart(*bench.state, bench.request(5, 21, chart_test::juneSky()));
+    chart::computeAndDrawChart(*bench.state, bench.request(5, 21, chart_test::juneSky()));
     const chart::ChartState& drawn = *bench.state;
-    const forecast::ModelRun run =
-        forecast::runModel(chart_test::juneSky(), juneInputs().chartStart, drawn.curveHeight);
-    EXPECT_EQ(drawn.chartStart, juneInputs().chartStart);
-    EXPECT_EQ(run.peaks, drawn.peaks);
+    const model::ModelRun run =
+        model::runModel(chart_test::juneSky(), juneInputs().chartStart, drawn.run.curveHeight);
+    EXPECT_EQ(drawn.run.chartStart, juneInputs().chartStart);
+    EXPECT_EQ(run.peaks, drawn.run.peaks);
     for (std::size_t x = 0; x < run.curve.size(); ++x)
-      ASSERT_EQ(run.curve[x], drawn.curve[x]) << "column " << x;
+      ASSERT_EQ(run.curve[x], drawn.run.curve[x]) << "column " << x;
     // Whatever the screen, the day's rating is the one of the 480-line chart.
     const forecast::DayForecast report = forecastOf(juneInputs()).day;
     EXPECT_EQ(forecast::forecastDay(run).rating, report.rating);
@@ -106,12 +106,12 @@ TEST(Periods, JuneDayHasBothMajorsBothMinorsAndTheSunAtTheModelsColumns) {
 
 TEST(Periods, MidnightClipsThePeriodsThatCrossIt) {
   // The moon overhead at 00:18 of the chosen day: its period starts at 23:18 the day before.
-  chart::ChartDays sky = chart_test::januarySky();
+  model::ChartDays sky = chart_test::januarySky();
   for (auto& d : sky) {
     d.moonrise = 18.3;  // up 18:18 .. 06:18: overhead at 00:18
     d.moonset = 6.3;
   }
-  const std::time_t start = chart::chartTimeBase(1994, 0, 15).chartStart;
+  const std::time_t start = model::chartTimeBase(1994, 0, 15).chartStart;
   const forecast::DayForecast day = forecastOf({sky, start}).day;
   ASSERT_FALSE(day.events.empty());
   const forecast::SolunarEvent& first = day.events.front();
@@ -124,7 +124,7 @@ TEST(Periods, MidnightClipsThePeriodsThatCrossIt) {
 
 TEST(Periods, ADayWithoutMoonriseHasNoSuchMinorAndAMoonlessChartSaysSo) {
   // The moon up until 10:00 on the chosen day, with no rise on it.
-  chart::ChartDays sky = chart_test::januarySky();
+  model::ChartDays sky = chart_test::januarySky();
   sky[0].moonrise = 11.0;
   sky[0].moonset = 9.0;  // up across the first midnight
   sky[1].moonrise = 0.0;
@@ -132,7 +132,7 @@ TEST(Periods, ADayWithoutMoonriseHasNoSuchMinorAndAMoonlessChartSaysSo) {
   sky[2].moonrise = 24.0;
   sky[2].moonset = 0.0;
   sky[3] = sky[2];
-  const std::time_t start = chart::chartTimeBase(1994, 0, 15).chartStart;
+  const std::time_t start = model::chartTimeBase(1994, 0, 15).chartStart;
   const forecast::DayForecast day = forecastOf({sky, start}).day;
   int minors = 0;
   for (const auto& e : day.events) {
@@ -170,7 +170,7 @@ TEST(CurvePeak, ReadsTheDaysHighestPointAgainstTheBestLine) {
       {179.5f / 309 * 153, 153, 50},  // a 200-line chart's curve, brought to 480 lines
   };
   for (const Case& c : cases) {
-    chart::ActivityCurve curve{};
+    model::ActivityCurve curve{};
     curve[100] = c.peak;
     curve[99] = c.peak / 2;
     curve[300] = 1000.0f;  // outside the day
