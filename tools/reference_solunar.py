@@ -46,7 +46,7 @@ PLACES = [
     ("Berlin", 5231, -1324, "Europe/Berlin", 2027),
     ("Anchorage", 6113, 14954, "America/Anchorage", 2027),
     ("Reykjavik", 6409, 2157, "Atlantic/Reykjavik", 2027),
-    ("Rovaniemi", 6630, -2543, "Europe/Helsinki", 2027),
+    ("Lapland66N", 6600, -2543, "Europe/Helsinki", 2027),
     ("Kiritimati", 152, 15724, "Pacific/Kiritimati", 2027),
     ("Kiritimati", 152, 15724, "Pacific/Kiritimati", 1994),
 ]
