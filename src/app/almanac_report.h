@@ -5,6 +5,7 @@
 #include <string>
 
 #include "astro/almanac.h"
+#include "export/forecast_json.h"
 
 namespace app {
 
@@ -17,6 +18,9 @@ struct AlmanacQuery {
   int year = 0;       ///< the year of the chosen date
   int month0 = 0;     ///< 0..11
   int day = 1;        ///< 1..31
+  /// Minutes local standard time lags UTC, for a zone of hours and minutes; see
+  /// exporter::ReportPlace.
+  int zoneMinutes = exporter::ReportPlace::kWholeHours;
 };
 
 /// The four days as a table: a heading, a column line and one line a day, each ending in '\n'.

@@ -67,6 +67,7 @@ int runChart(const OptionValues& values) {
   const Command& command = chartCommand();
   const DayInput day = commandDay(values, kDefaultZone);
   if (!day.place) return commandError(command.name, day.error);
+  if (!day.warning.empty()) writeError(command.name, day.warning);
   const int year = day.year;
   selectPlaceAndDate(*day.place, year, day.date);
 
@@ -85,13 +86,14 @@ int runChart(const OptionValues& values) {
         return outputError(command.name, png, error);
     }
     if (values.has("--json")) {
-      const pc::ZoneClock clock = forecastClock(*day.place);
-      const forecast::DayRating rating = forecast::rateDayAt(observerOf(*day.place), clock, year,
-                                                             day.date.month0 + 1, day.date.day)
-                                             .rating;
-      const std::string text =
-          exporter::chartJson(reportPlace(*day.place, clock), year, day.date.month0, day.date.day,
-                              adapter, chartFacts(chart::chartState(), rating));
+      const pc::ZoneClock& clock = day.clock;
+      const forecast::DayRating rating =
+          forecast::rateDayAt(observerOf(*day.place, day.zoneMinutes), clock, year,
+                              day.date.month0 + 1, day.date.day)
+              .rating;
+      const std::string text = exporter::chartJson(reportPlace(*day.place, day.zoneMinutes, clock),
+                                                   year, day.date.month0, day.date.day, adapter,
+                                                   chartFacts(chart::chartState(), rating));
       const std::string& path = values.at("--json").text;
       if (path == "-") {
         std::fputs(text.c_str(), stdout);

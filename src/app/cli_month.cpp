@@ -24,7 +24,7 @@ const Command& monthCommand() {
       "month",
       "A month at a glance: each day's rating, the moon's phase and illumination, sunrise, "
       "sunset and the major periods, with the best days marked.",
-      joined(placeOptions(66, "hours local standard time lags UTC (6 for US Central)"),
+      joined(placeOptions(66, kZoneHelp),
              {
                  numberOption("--month", "M", "the month, 1..12", 1, 12).mandatory(),
                  yearOption(),
@@ -42,27 +42,31 @@ int runMonth(const OptionValues& values) {
   const Command& command = monthCommand();
   const YearInput year = commandYear(values);
   if (!year.year) return commandError(command.name, year.error);
-  const PlaceInput place = commandPlace(values);
-  if (!place.place) return commandError(command.name, place.error);
-
   const int month0 = values.at("--month").number - 1;
-  const pc::ZoneClock clock = forecastClock(*place.place);
-  const std::vector<forecast::MonthDay> month =
-      forecast::forecastMonth(observerOf(*place.place), clock, *year.year, month0 + 1);
-  const exporter::ReportPlace where = reportPlace(*place.place, clock);
+  const ClockInput clock = commandClock(values);
+  if (!clock.clock) return commandError(command.name, clock.error);
+  // The zone at the middle of the month stands for the month.
+  const PlaceInput place =
+      commandPlace(values, std::nullopt, clockZoneMinutes(clock, *year.year, month0, 15));
+  if (!place.place) return commandError(command.name, place.error);
+  if (!place.warning.empty()) writeError(command.name, place.warning);
+
+  const std::vector<forecast::MonthDay> month = forecast::forecastMonth(
+      observerOf(*place.place, place.zoneMinutes), *clock.clock, *year.year, month0 + 1);
+  const exporter::ReportPlace where = reportPlace(*place.place, place.zoneMinutes, *clock.clock);
   if (values.has("--ics")) {
     std::vector<exporter::CalendarDay> days;
     for (const forecast::MonthDay& m : month)
       days.push_back({*year.year, month0, m.day.table.day, &m.day});
     const std::string& path = values.at("--ics").text;
     if (const int error =
-            writeWholeFile(path, exporter::calendarText(where, clock, days, pc::clockNow()));
+            writeWholeFile(path, exporter::calendarText(where, *clock.clock, days, pc::clockNow()));
         error != 0)
       return outputError(command.name, path, error);
   }
-  const std::string text = values.has("--json")
-                               ? exporter::monthJson(where, clock, *year.year, month0, month)
-                               : exporter::monthText(where, clock, *year.year, month0, month);
+  const std::string text =
+      values.has("--json") ? exporter::monthJson(where, *clock.clock, *year.year, month0, month)
+                           : exporter::monthText(where, *clock.clock, *year.year, month0, month);
   std::fputs(text.c_str(), stdout);
   return 0;
 }

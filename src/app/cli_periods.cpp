@@ -26,7 +26,7 @@ const Command& periodsCommand() {
       "The solunar periods of a day (majors at the moon overhead and underfoot, minors at "
       "moonrise and moonset) and sunrise and sunset, with the day's rating.",
       joined(
-          placeOptions(66, "hours local standard time lags UTC (6 for US Central)"),
+          placeOptions(66, kZoneHelp),
           {
               monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
                   .mandatory(),
@@ -42,13 +42,14 @@ int runPeriods(const OptionValues& values) {
   const Command& command = periodsCommand();
   const DayInput day = commandDay(values);
   if (!day.place) return commandError(command.name, day.error);
+  if (!day.warning.empty()) writeError(command.name, day.warning);
   const int year = day.year;
 
   const MonthDay d = day.date;
-  const pc::ZoneClock clock = forecastClock(*day.place);
-  const forecast::RatedDay rated =
-      forecast::rateDayAt(observerOf(*day.place), clock, year, d.month0 + 1, d.day);
-  const exporter::ReportPlace where = reportPlace(*day.place, clock);
+  const pc::ZoneClock& clock = day.clock;
+  const forecast::RatedDay rated = forecast::rateDayAt(observerOf(*day.place, day.zoneMinutes),
+                                                       clock, year, d.month0 + 1, d.day);
+  const exporter::ReportPlace where = reportPlace(*day.place, day.zoneMinutes, clock);
   if (values.has("--ics")) {
     const std::string& path = values.at("--ics").text;
     const std::string text =

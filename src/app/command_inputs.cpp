@@ -1,5 +1,6 @@
 #include "app/command_inputs.h"
 
+#include "export/forecast_text.h"
 #include "places/place_lookup.h"
 #include "state/app_state.h"
 #include "state/calendar.h"
@@ -24,8 +25,9 @@ std::vector<OptionSpec> placeOptions(int maxLatitude, std::string_view zoneHelp)
       angleOption("--lat", "DDMM", "latitude, degrees*100+minutes, north positive (3952)",
                   maxLatitude),
       angleOption("--lon", "DDDMM", "longitude, degrees*100+minutes, west positive (9112)", 180),
-      numberOption("--zone", "HOURS", zoneHelp, -14, 12),
+      zoneOffsetOption("--zone", "H[:MM]", zoneHelp, -14, 12),
       textOption("--name", "TEXT", "the place's name in the title and the reports", 0, 20),
+      tzOption(),
   };
 }
 
@@ -56,35 +58,55 @@ YearInput environmentYear() {
   return {state::appState().year, {}};
 }
 
-PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZone) {
+PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZone,
+                        std::optional<int> clockZone) {
   places::Place place;
+  int zoneMinutes = 0;
+  std::string warning;
   bool fromTable = false;
   if (values.has("--place")) {
     const places::PlaceLookup found = places::findPlaceByName(values.at("--place").text);
-    if (!found.match) return {std::nullopt, "--place: " + found.error};
+    if (!found.match) return {std::nullopt, "--place: " + found.error, 0, {}};
     place = found.match->place;
     fromTable = true;
   }
   if (values.has("--lat")) {
     place.latitude = narrow(values.at("--lat").number);
   } else if (!fromTable) {
-    return {std::nullopt, "--lat: missing (or --place NAME)"};
+    return {std::nullopt, "--lat: missing (or --place NAME)", 0, {}};
   }
   if (values.has("--lon")) {
     place.longitude = narrow(values.at("--lon").number);
   } else if (!fromTable) {
-    return {std::nullopt, "--lon: missing (or --place NAME)"};
+    return {std::nullopt, "--lon: missing (or --place NAME)", 0, {}};
   }
   if (values.has("--zone")) {
-    place.timeZone = narrow(values.at("--zone").number);
-  } else if (!fromTable) {
-    if (!defaultZone) return {std::nullopt, "--zone: missing (or --place NAME)"};
-    place.timeZone = narrow(*defaultZone);
+    zoneMinutes = values.at("--zone").number;
+    if (clockZone && *clockZone != zoneMinutes) {
+      warning = "warning: --zone " + values.at("--zone").text +
+                " disagrees with the clock's zone (" + exporter::zoneText(*clockZone) +
+                " at the date)";
+    }
+  } else if (clockZone) {
+    zoneMinutes = *clockZone;
+  } else if (fromTable) {
+    zoneMinutes = place.timeZone * 60;
+  } else {
+    if (!defaultZone)
+      return {std::nullopt, "--zone: missing (or --place NAME, or --tz ZONE)", 0, {}};
+    zoneMinutes = *defaultZone * 60;
   }
+  // Whole hours for what counts in hours (the interactive program's place, its reports).
+  place.timeZone = narrow(zoneMinutes / 60);
   if (values.has("--name") && !values.at("--name").text.empty()) {
     place.name = values.at("--name").text;
   }
-  return {std::move(place), {}};
+  return {std::move(place), {}, zoneMinutes, std::move(warning)};
+}
+
+std::optional<int> clockZoneMinutes(const ClockInput& clock, int year, int month0, int day) {
+  if (!clock.chosen || !clock.clock) return std::nullopt;
+  return standardZoneMinutes(*clock.clock, year, month0, day);
 }
 
 DateInput commandDate(const OptionValues& values, int year) {
@@ -111,12 +133,21 @@ DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone) 
     return in;
   }
   in.date = *date.date;
-  PlaceInput place = commandPlace(values, defaultZone);
+  ClockInput clock = commandClock(values);
+  if (!clock.clock) {
+    in.error = clock.error;
+    return in;
+  }
+  PlaceInput place = commandPlace(values, defaultZone,
+                                  clockZoneMinutes(clock, in.year, in.date.month0, in.date.day));
   if (!place.place) {
     in.error = place.error;
     return in;
   }
   in.place = std::move(place.place);
+  in.clock = *clock.clock;
+  in.zoneMinutes = place.zoneMinutes;
+  in.warning = std::move(place.warning);
   return in;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command_clock.h"
 #include "app/options.h"
 #include "places/place_database.h"
 
@@ -14,8 +15,12 @@ namespace app {
 
 /// The rows of the place options every command that takes a place has: --place, then any place
 /// of the world by --lat (up to maxLatitude degrees either side of the equator), --lon, --zone
-/// (-14..12 hours) and --name (up to 20 characters, as a special place's).
+/// (-14..12 hours, or hours:minutes), --name (up to 20 characters, as a special place's) and
+/// --tz (the clock's zone).
 std::vector<OptionSpec> placeOptions(int maxLatitude, std::string_view zoneHelp);
+/// The help of --zone in the place options.
+inline constexpr std::string_view kZoneHelp =
+    "hours (or hours:minutes) local standard time lags UTC (6 US Central, -5:30 India)";
 /// "--year YYYY", 1901..2099.
 OptionSpec yearOption();
 /// The rows of the first table followed by those of the second.
@@ -24,8 +29,9 @@ std::vector<OptionSpec> joined(std::vector<OptionSpec> first, const std::vector<
 inline constexpr std::string_view kPlaceNotes =
     "Without --place, --lat, --lon and --zone are needed; beside --place they replace the "
     "place's own.\n"
-    "Daylight saving time and the clock follow the TZ environment variable: set it to the "
-    "place's zone (TZ=Europe/Berlin for --lat 5231 --lon -1324 --zone -1).\n"
+    "The clock (daylight saving time and the zone's history) is that of --tz, else of the TZ "
+    "environment variable (America/Chicago when unset); with --tz, --zone follows from the "
+    "zone at the date and may be left out (--tz Europe/Berlin for --lat 5231 --lon -1324).\n"
     "--year, else FINNOWCAST_YEAR, else the build's year chooses the year (1901..2099).\n";
 
 /// The year of a command line, or one line saying why there is none.
@@ -44,14 +50,23 @@ YearInput commandYear(const OptionValues& values);
 struct PlaceInput {
   std::optional<places::Place> place;
   std::string error;
+  int zoneMinutes = 0;  ///< minutes local standard time lags UTC (place->timeZone in hours)
+  std::string warning;  ///< one line when --zone disagrees with the chosen clock; else empty
 };
 
 /// The place named by the options: "--place NAME" looked up in the built-in table (see
 /// places::findPlaceByName), with "--lat", "--lon", "--zone" and a non-empty "--name", where
 /// given, in place of its items. Without --place, --lat and --lon are needed, and --zone unless
-/// the command gives a defaultZone; the name is then --name or empty. A command whose table
+/// the command gives a defaultZone (hours) or the clock was chosen (--tz): the zone then
+/// follows from the clock at the date (clockZone, minutes), even beside --place; a --zone that
+/// disagrees with it gives the warning. The name is --name or empty. A command whose table
 /// lacks one of these options simply never has it given.
-PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZone = {});
+PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZone = {},
+                        std::optional<int> clockZone = {});
+
+/// The zone a chosen clock gives the place options on month0/day of the year (minutes), or
+/// nothing for a clock inherited from TZ.
+std::optional<int> clockZoneMinutes(const ClockInput& clock, int year, int month0, int day);
 
 /// The date of a command line, or one line saying why there is none.
 struct DateInput {
@@ -69,9 +84,12 @@ struct DayInput {
   MonthDay date;
   std::optional<places::Place> place;  ///< empty when there is an error
   std::string error;
+  pc::ZoneClock clock;  ///< the command's clock (commandClock)
+  int zoneMinutes = 0;  ///< the observer's zone, minutes local standard time lags UTC
+  std::string warning;  ///< see PlaceInput
 };
 
-/// commandYear, commandDate and commandPlace in that order.
+/// commandYear, commandDate, commandClock and commandPlace in that order.
 DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone = {});
 
 /// Makes the place and the date (of the year) the program-wide selection, as the menu's dialogs

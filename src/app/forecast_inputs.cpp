@@ -1,12 +1,10 @@
 #include "app/forecast_inputs.h"
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "app/command_error.h"
 #include "forecast/rating_rules.h"
 #include "pc/output_file.h"
-#include "pc/time_zone.h"
 
 namespace app {
 
@@ -14,23 +12,35 @@ std::string ratingNote() {
   return forecast::ratingRuleText() + "\n";
 }
 
-exporter::ReportPlace reportPlace(const places::Place& place, const pc::ZoneClock& clock) {
+exporter::ReportPlace reportPlace(const places::Place& place) {
   // A --name goes into text for the terminal and into calendar text, where control bytes
   // have no place: they are shown as the error lines show them.
-  return {printable(place.name), place.latitude, place.longitude, place.timeZone, clock.name()};
+  return {printable(place.name),
+          place.latitude,
+          place.longitude,
+          place.timeZone,
+          exporter::ReportPlace::kWholeHours,
+          {}};
 }
 
-astro::Observer observerOf(const places::Place& place) {
-  return {place.latitude, place.longitude, place.timeZone};
+exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes) {
+  exporter::ReportPlace where = reportPlace(place);
+  where.zoneMinutes = zoneMinutes;
+  return where;
 }
 
-pc::ZoneClock forecastClock(const places::Place& place) {
-  const char* tz = std::getenv("TZ");
-  std::string name = tz == nullptr ? pc::kDefaultTimeZone : tz;
-  if (!name.empty() && name.front() == ':') name.erase(0, 1);
-  if (name.empty()) return pc::ZoneClock::fixedMinutesEast(0);
-  if (std::optional<pc::ZoneClock> zone = pc::ZoneClock::load(name)) return *zone;
-  return pc::ZoneClock::fixedMinutesEast(-60 * place.timeZone);
+exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes,
+                                  const pc::ZoneClock& clock) {
+  exporter::ReportPlace where = reportPlace(place, zoneMinutes);
+  // A path or a POSIX rule is no zone name: only the offsets are known then.
+  const std::string& name = clock.name();
+  if (!name.empty() && name.front() != '/' && name.find(',') == std::string::npos)
+    where.timeZone = name;
+  return where;
+}
+
+astro::Observer observerOf(const places::Place& place, int zoneMinutes) {
+  return {place.latitude, place.longitude, zoneMinutes};
 }
 
 int writeWholeFile(const std::string& path, std::string_view text) {

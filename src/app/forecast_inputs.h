@@ -16,17 +16,16 @@ namespace app {
 /// The rating rule as the usage texts state it, from the rating's own constants.
 std::string ratingNote();
 
-/// The place in the reports' terms, its name made printable (see app::printable), with the
-/// clock's zone name.
-exporter::ReportPlace reportPlace(const places::Place& place, const pc::ZoneClock& clock);
+/// The place in the reports' terms, its name made printable (see app::printable).
+exporter::ReportPlace reportPlace(const places::Place& place);
+/// The same with the zone in minutes (minutes local standard time lags UTC).
+exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes);
+/// The same with the name of the clock's zone, when it has an IANA name.
+exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes,
+                                  const pc::ZoneClock& clock);
 
-/// Where the almanac and the solunar table are computed for the place.
-astro::Observer observerOf(const places::Place& place);
-
-/// The clock a forecast command shows the place's times on: the zone TZ names (America/Chicago
-/// when TZ is not set), or, when the zone library cannot read TZ, the place's own standard
-/// offset without daylight saving.
-pc::ZoneClock forecastClock(const places::Place& place);
+/// The observer of a place whose zone is zoneMinutes (minutes local standard time lags UTC).
+astro::Observer observerOf(const places::Place& place, int zoneMinutes);
 
 /// Writes the text to path through a temporary file in the same directory, renamed over path
 /// once it is complete; on failure nothing is left and the result is the errno value (0 when

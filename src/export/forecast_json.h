@@ -23,9 +23,16 @@ inline constexpr int kJsonVersion = 2;
 /// The place a document is for, as the commands were given it.
 struct ReportPlace {
   std::string name;
-  int latitude = 0;      // degrees * 100 + minutes, north positive
-  int longitude = 0;     // degrees * 100 + minutes, west positive
-  int zone = 0;          // hours local standard time lags UTC
+  int latitude = 0;   // degrees * 100 + minutes, north positive
+  int longitude = 0;  // degrees * 100 + minutes, west positive
+  int zone = 0;       // hours local standard time lags UTC
+  /// Minutes local standard time lags UTC, for a zone of hours and minutes (-330 for India);
+  /// kWholeHours when zone says it all.
+  int zoneMinutes = kWholeHours;
+  static constexpr int kWholeHours = -100000;
+
+  /// Minutes local standard time lags UTC.
+  int minutesWest() const { return zoneMinutes == kWholeHours ? zone * 60 : zoneMinutes; }
   std::string timeZone;  // the IANA name of the clock, "" when only a fixed offset is known
 };
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "model/chart_time_base.h"
-#include "pc/clock.h"
 
 namespace forecast {
 
@@ -60,7 +59,7 @@ DayForecast forecastDay(const model::ModelRun& run) {
   // from the first such column to the second.
   int midnights = 0;
   for (int x = model::kFirstColumn; x <= model::kLastColumn && midnights < 2; ++x) {
-    const std::tm clock = pc::localTime(model::columnInstant(run.chartStart, x));
+    const std::tm clock = model::localTm(run.clock, model::columnInstant(run.chartStart, x));
     if (clock.tm_hour != 0 || clock.tm_min != 0) continue;
     (midnights == 0 ? day.firstColumn : day.endColumn) = x;
     ++midnights;
@@ -69,7 +68,8 @@ DayForecast forecastDay(const model::ModelRun& run) {
   if (midnights < 2) day.endColumn = kStandardMidnight2;
   day.dayStart = model::columnInstant(run.chartStart, day.firstColumn);
   day.dayEnd = model::columnInstant(run.chartStart, day.endColumn);
-  day.weekday = pc::localTime(day.dayStart).tm_wday;
+  day.clock = run.clock;
+  day.weekday = model::localTm(run.clock, day.dayStart).tm_wday;
 
   for (const model::PeakRecord& peak : run.peaks) {
     if (peak.column < day.firstColumn || peak.column >= day.endColumn) continue;
@@ -100,7 +100,7 @@ DayForecast forecastDay(const model::ModelRun& run) {
 
 double clockHours(const DayForecast& day, std::time_t instant) {
   if (instant >= day.dayEnd) return 24.0;
-  const std::tm clock = pc::localTime(instant);
+  const std::tm clock = model::localTm(day.clock, instant);
   return clock.tm_hour + clock.tm_min / 60.0 + clock.tm_sec / 3600.0;
 }
 
