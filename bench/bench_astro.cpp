@@ -9,7 +9,7 @@
 #include "astro/almanac.h"
 #include "astro/trig.h"
 #include "chart/almanac_clock.h"
-#include "chart/chart_time_base.h"
+#include "model/chart_time_base.h"
 #include "state/calendar.h"
 #include "state/forecast_year.h"
 
@@ -25,7 +25,7 @@ void useChicagoTime() {
 
 void BM_ComputeAlmanac(benchmark::State& bench) {
   useChicagoTime();
-  const std::time_t chartStart = chart::chartTimeBase(kYear, 5, 21).chartStart;
+  const std::time_t chartStart = model::chartTimeBase(kYear, 5, 21).chartStart;
   const astro::AlmanacClock clock = chart::processDayClock(kReferencePlace, chartStart);
   const astro::TrigCallCounter counter;
   for (auto _ : bench) {
@@ -46,7 +46,7 @@ void BM_ComputeAlmanacEveryDayOfTheYear(benchmark::State& bench) {
         const astro::Almanac almanac = astro::computeAlmanac(
             kReferencePlace, kYear, month, day,
             chart::processDayClock(kReferencePlace,
-                                   chart::chartTimeBase(kYear, month, day).chartStart));
+                                   model::chartTimeBase(kYear, month, day).chartStart));
         benchmark::DoNotOptimize(almanac.days.data());
       }
     }

@@ -10,13 +10,14 @@
 namespace forecast {
 
 /// Points of 100 for each part of the rating.
-inline constexpr int kPhasePoints = 60;     ///< new or full moon
-inline constexpr int kDistancePoints = 15;  ///< the moon at its nearest
-inline constexpr int kSunPoints = 25;       ///< a major period holding sunrise or sunset
+inline constexpr int kPhasePoints = 70;     ///< new or full moon
+inline constexpr int kDistancePoints = 10;  ///< the moon at its nearest
+inline constexpr int kSunPoints = 20;       ///< a major period holding sunrise or sunset
 static_assert(kPhasePoints + kDistancePoints + kSunPoints == 100);
 
-/// The phase part falls off linearly to nothing this many days either side of new or full
-/// moon.
+/// The phase part is half its points this many days either side of new or full moon: a bell
+/// curve, 2^-(days/kPhaseDays)^2, so it keeps falling towards the quarters (a twentieth there),
+/// and a day nearer new or full moon never rates lower for its phase.
 inline constexpr double kPhaseDays = 3.5;
 /// A minor period holding sunrise or sunset earns this share of the sun part.
 inline constexpr double kMinorSunShare = 0.5;
@@ -32,9 +33,9 @@ struct RatingStep {
 /// The words from the lowest score up.
 inline constexpr std::array<RatingStep, 4> kRatingSteps = {{
     {0, "Poor"},
-    {30, "Fair"},
-    {50, "Good"},
-    {70, "Best"},
+    {25, "Fair"},
+    {45, "Good"},
+    {65, "Best"},
 }};
 
 /// A day's rating, 0..100, and its word.

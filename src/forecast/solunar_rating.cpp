@@ -7,7 +7,8 @@ namespace forecast {
 
 RatingParts ratingParts(const SolunarDay& day) {
   RatingParts parts;
-  parts.phase = std::max(0.0, 1.0 - day.daysFromNewOrFull / kPhaseDays);
+  const double x = day.daysFromNewOrFull / kPhaseDays;
+  parts.phase = std::exp2(-x * x);
   parts.distance = std::clamp(
       (day.moonParallax - kFarthestParallax) / (kNearestParallax - kFarthestParallax), 0.0, 1.0);
   for (const TableEvent& period : day.events) {

@@ -9,7 +9,7 @@ namespace forecast {
 
 /// The three parts of a rating, each 0..1 of its points.
 struct RatingParts {
-  double phase = 0.0;     ///< 1 at new or full moon, 0 from kPhaseDays away
+  double phase = 0.0;     ///< 1 at new or full moon, 0.5 kPhaseDays away
   double distance = 0.0;  ///< 0 at the moon's farthest, 1 at its nearest
   double sun = 0.0;       ///< 1 for a major holding sunrise or sunset, kMinorSunShare a minor
 };
