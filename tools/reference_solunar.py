@@ -9,7 +9,8 @@ hour angle passes 0 h (overhead) and 12 h (underfoot) and where the geocentric a
 sun or moon crosses the program's horizon convention (-50' for the sun's centre; for the moon
 p - 0.27249 sin p - 50'); each crossing is placed by linear interpolation within its 2 minutes
 (well under a second off). For each local day of the place's zone (zoneinfo) in which a body
-neither rises nor sets it notes whether the body is up or down all day.
+neither rises nor sets it notes whether the body is up or down all day (a day the clock skips,
+such as 31 December 1994 at Kiritimati, has neither).
 
 Output, one block a place (tests/data/solunar/reference.txt):
     P name latitude longitude zone year      packed degrees*100+minutes, west positive
@@ -130,14 +131,14 @@ def place_events(name, lat, lon, tzname, year, grid):
         nxt = day + timedelta(days=1)
         b = datetime(nxt.year, nxt.month, nxt.day, tzinfo=zone).timestamp()
         flags = []
-        for body in ("moon", "sun"):
+        for body in ("moon", "sun") if b > a else ():  # a day the clock skips has no sky
             at, f = risesets[body]
             if np.any((at >= a) & (at < b)):
                 flags.append("-")
             else:
                 k = int(round((a - t[0]) / STEP))
                 flags.append("U" if f[k] >= 0 else "D")
-        if flags != ["-", "-"]:
+        if flags and flags != ["-", "-"]:
             allday.append(f"{yday}:{flags[0]},{flags[1]}")
         day = nxt
         yday += 1

@@ -78,6 +78,7 @@ std::string periodsText(const ReportPlace& place, const pc::ZoneClock& clock,
                 static_cast<int>(d.moonIllumination));
   out += line;
   out += allDayLine("The moon is", d.moonAllDay) + allDayLine("The sun is", d.sunAllDay);
+  if (d.dayEnd == d.dayStart) out += "The place's clock skips this day: it has no times.\n";
   out += "\nkind   event      time    start   end\n";
   bool before = false, after = false;
   for (const forecast::TableEvent& e : d.events) {

@@ -1,6 +1,7 @@
 #include "forecast/solunar_table.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,14 @@ double bisect(F f, double a, double b) {
     ((f(m) >= 0.0) == risingAtB ? b : a) = m;
   }
   return 0.5 * (a + b);
+}
+
+// 0 = Sunday, of the calendar date (which the clock may skip).
+int weekdayOf(int year, int month, int day) {
+  using namespace std::chrono;
+  const sys_days date =
+      sys_days(std::chrono::year(year) / std::chrono::month(unsigned(month)) / 1) + days(day - 1);
+  return static_cast<int>(weekday(date).c_encoding());
 }
 
 std::time_t toSecond(double t) {
@@ -216,7 +225,7 @@ SolunarDay solunarDay(const astro::Observer& observer, const pc::ZoneClock& cloc
   out.dayStart = clock.dayStart(year, month, day);
   // The next day's first instant; the civil library carries day 32 into the next month.
   out.dayEnd = clock.dayStart(year, month, day + 1);
-  out.weekday = clock.civil(out.dayStart).weekday;
+  out.weekday = weekdayOf(year, month, day);
 
   const Sight sight{sky, astro::packedAngleDegrees(observer.latitude) * kPi / 180.0,
                     -astro::packedAngleDegrees(observer.longitude) * kPi / 180.0};
@@ -225,10 +234,13 @@ SolunarDay solunarDay(const astro::Observer& observer, const pc::ZoneClock& cloc
   const Transits moon = transits(sight, Body::Moon, a, b);
   for (std::size_t i = 0; i < moon.at.size(); ++i)
     addEvent(out, moon.upper[i] ? SkyEvent::Overhead : SkyEvent::Underfoot, moon.at[i]);
-  out.moonAllDay =
-      risesAndSets(out, sight, Body::Moon, a, b, moon, SkyEvent::Moonrise, SkyEvent::Moonset);
-  out.sunAllDay = risesAndSets(out, sight, Body::Sun, a, b, transits(sight, Body::Sun, a, b),
-                               SkyEvent::Sunrise, SkyEvent::Sunset);
+  // A day the clock skips altogether (a zone crossing the date line) has no sky to be in.
+  if (b > a) {
+    out.moonAllDay =
+        risesAndSets(out, sight, Body::Moon, a, b, moon, SkyEvent::Moonrise, SkyEvent::Moonset);
+    out.sunAllDay = risesAndSets(out, sight, Body::Sun, a, b, transits(sight, Body::Sun, a, b),
+                                 SkyEvent::Sunrise, SkyEvent::Sunset);
+  }
   std::stable_sort(out.events.begin(), out.events.end(),
                    [](const TableEvent& x, const TableEvent& y) { return x.at < y.at; });
 

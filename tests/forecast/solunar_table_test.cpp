@@ -133,6 +133,13 @@ TEST(SolunarTable, TheDayRunsFromMidnightToMidnightOfThePlacesClock) {
   }
   // 14 March 2027 was a Sunday.
   EXPECT_EQ(forecast::solunarDay({3956, 9125, 0}, zone("America/Chicago"), 2027, 3, 14).weekday, 0);
+  // Kiritimati went from UTC-10 to UTC+14 by leaving out Saturday, 31 December 1994.
+  const forecast::SolunarDay skipped =
+      forecast::solunarDay({152, 15724, 0}, zone("Pacific/Kiritimati"), 1994, 12, 31);
+  EXPECT_EQ(skipped.dayEnd, skipped.dayStart);
+  EXPECT_TRUE(skipped.events.empty());
+  EXPECT_FALSE(skipped.moonAllDay || skipped.sunAllDay);
+  EXPECT_EQ(skipped.weekday, 6);
 }
 
 TEST(SolunarTable, APeriodAcrossMidnightKeepsItsWholeSpan) {
