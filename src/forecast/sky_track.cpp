@@ -30,8 +30,11 @@ double dayNumberOf(double unixSeconds) {
 }
 
 SkyTrack::SkyTrack(std::time_t from, std::time_t to) {
-  first_ = from - 2 * kStep;
-  const std::time_t count = (std::max(to, from) - from) / kStep + 6;
+  // Samples on whole hours of UT, so that every track holds the same samples at the same
+  // instants and a day computed alone gives exactly what its month gives.
+  const std::time_t hour = from / kStep * kStep - (from % kStep < 0 ? kStep : 0);
+  first_ = hour - 2 * kStep;
+  const std::time_t count = (std::max(to, from) - first_) / kStep + 4;
   nodes_.reserve(static_cast<std::size_t>(count));
   for (std::time_t k = 0; k < count; ++k) {
     const double t = dayNumberOf(static_cast<double>(first_ + k * kStep));

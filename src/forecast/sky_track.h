@@ -26,7 +26,7 @@ double dayNumberOf(double unixSeconds);
 /// second of arc of the series for both bodies.
 class SkyTrack {
  public:
-  /// Samples [from - 2 h, to + 2 h].
+  /// Samples whole hours of UT from at least 2 h before `from` to at least 2 h after `to`.
   SkyTrack(std::time_t from, std::time_t to);
 
   /// The body's place at an instant of the track's span (clamped to it).

@@ -207,17 +207,18 @@ TEST(IsoLocalTime, GivesTheOffsetInForceToTheSecond) {
 }
 
 TEST(SolunarMonth, GivesEachDayTheTableItHasAlone) {
-  const pc::ZoneClock clock = zone("Australia/Adelaide");
-  const astro::Observer adelaide{-3456, -13836, 0};
-  const std::vector<forecast::MonthDay> month = forecast::forecastMonth(adelaide, clock, 2027, 4);
+  // Lord Howe Island moves its clock by half an hour; April holds the change.
+  const pc::ZoneClock clock = zone("Australia/Lord_Howe");
+  const astro::Observer lordHowe{-3133, -15905, 0};
+  const std::vector<forecast::MonthDay> month = forecast::forecastMonth(lordHowe, clock, 2027, 4);
   ASSERT_EQ(month.size(), 30u);
   for (const forecast::MonthDay& m : month) {
     const forecast::SolunarDay& shared = m.day.table;
-    const forecast::SolunarDay alone = forecast::solunarDay(adelaide, clock, 2027, 4, shared.day);
+    const forecast::SolunarDay alone = forecast::solunarDay(lordHowe, clock, 2027, 4, shared.day);
     ASSERT_EQ(shared.events.size(), alone.events.size()) << shared.day;
     for (std::size_t i = 0; i < alone.events.size(); ++i) {
       EXPECT_EQ(shared.events[i].event, alone.events[i].event);
-      EXPECT_LE(std::abs(shared.events[i].at - alone.events[i].at), 1) << shared.day;
+      EXPECT_EQ(shared.events[i].at, alone.events[i].at) << shared.day;
     }
   }
 }
