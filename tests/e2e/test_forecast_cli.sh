@@ -40,14 +40,28 @@ days=$(printf '%s\n' "$month" | grep -E '^[* ]  [A-Z][a-z]{2} 06-[0-9]{2} ')
 printf '%s\n' "$days" | grep -q '^\*' || cli_fail "month: no best day marked"
 printf '%s\n' "$days" | sed -n 1p | grep -q "^.  Tue 06-01 " || cli_fail "month: 1 June 2027 is a Tuesday"
 mjson=$("$prog" month --place Quincy --month 6 --year 2027 --json)
-ratings=$(printf '%s' "$mjson" | json_get '" ".join(str(x["rating"]["score"]) for x in d["days"])')
+# Each day of the month holds the same rating and the same instants as that day's periods.
+facts='str(x["rating"]["score"]) + "/" + ",".join(e["at"] for e in x["events"])'
+ratings=$(printf '%s' "$mjson" | json_get "\" \".join($facts for x in d[\"days\"])")
 want=""
 for day in $(seq -w 1 30); do
-  want="$want $("$prog" periods --place Quincy --date "06-$day" --year 2027 --json | json_get 'd["day"]["rating"]["score"]')"
+  want="$want $("$prog" periods --place Quincy --date "06-$day" --year 2027 --json | json_get "(lambda x: $facts)(d['day'])")"
 done
-[ "$ratings" = "${want# }" ] || cli_fail "month ratings $ratings differ from the days' own: ${want# }"
+[ "$ratings" = "${want# }" ] || cli_fail "month days $ratings differ from the days' own: ${want# }"
 "$prog" month --place Quincy --month 6 --year 2027 --ics "$work/june.ics" >/dev/null
 [ "$(grep -c '^BEGIN:VEVENT' "$work/june.ics")" -ge 110 ] || cli_fail "june.ics: too few events"
+
+# Daylight saving begins at 02:00 on 14 March 2027: the moonset before it is on standard time,
+# and its minor period keeps the half hour of the day before, in the table, JSON and calendar.
+dst=$("$prog" periods --place Quincy --date 03-14 --year 2027) || cli_fail "periods 03-14 failed"
+printf '%s\n' "$dst" | grep -q '^minor  moonset    00:25  <23:55  00:55$' ||
+  cli_fail "periods 03-14: no moonset at 00:25 starting the day before: $dst"
+dstjson=$("$prog" periods --place Quincy --date 03-14 --year 2027 --json --ics "$work/dst.ics")
+got=$(printf '%s' "$dstjson" | json_get '([(e["at"], e["startsDayBefore"]) for e in d["day"]["events"]][0:2], d["day"]["moonAllDay"], d["place"]["timeZone"])')
+[ "$got" = "([('2027-03-14T00:25:20-06:00', True), ('2027-03-14T05:58:31-05:00', False)], None, 'America/Chicago')" ] ||
+  cli_fail "periods 03-14 --json: $got"
+grep -q '^DTSTART:20270314T055520Z' "$work/dst.ics" || cli_fail "dst.ics: the moonset's period is not whole"
+rm -f "$work/dst.ics"
 
 # The chart's data beside its picture: 640 samples, the model's peaks and the day's own rating.
 "$prog" chart --place Quincy --date 06-21 --year 2027 --png "$work/q.png" --json "$work/q.json" ||
