@@ -89,11 +89,13 @@ std::string periodsText(const ReportPlace& place, const pc::ZoneClock& clock,
               forecast::clockText(clock, e.start, d.dayStart, d.dayEnd);
       end = forecast::clockText(clock, e.end, d.dayStart, d.dayEnd) + (e.endsDayAfter ? ">" : "");
     }
-    std::snprintf(line, sizeof line, "%-6s %-10s %-5s  %-6s  %s\n",
+    std::snprintf(line, sizeof line, "%-6s %-10s %-5s  %-6s  %s",
                   std::string(forecast::kindName(e.kind)).c_str(),
                   std::string(forecast::eventName(e.event)).c_str(), at.c_str(), start.c_str(),
                   end.c_str());
-    out += line;
+    std::string text = line;
+    text.erase(text.find_last_not_of(' ') + 1);  // a sun event has no period columns
+    out += text + "\n";
     before = before || e.startsDayBefore;
     after = after || e.endsDayAfter;
   }
