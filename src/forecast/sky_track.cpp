@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/astro_caches.h"
 #include "astro/equatorial.h"
 #include "astro/moon_position.h"
 #include "astro/rise_set.h"
@@ -36,14 +37,15 @@ SkyTrack::SkyTrack(std::time_t from, std::time_t to) {
   first_ = hour - 2 * kStep;
   const std::time_t count = (std::max(to, from) - first_) / kStep + 4;
   nodes_.reserve(static_cast<std::size_t>(count));
+  astro::AstroCaches caches;  // the sun and the moon of one hour share nutation and obliquity
   for (std::time_t k = 0; k < count; ++k) {
     const double t = dayNumberOf(static_cast<double>(first_ + k * kStep));
-    const astro::Nutation nut = astro::nutation(t);
+    const astro::Nutation nut = astro::nutation(t, &caches);
     const astro::Equatorial sun = astro::eclipticToEquatorial(
-        t, 0.0, astro::sunPosition(t).longitude + nut.longitude - kAberration);
+        t, 0.0, astro::sunPosition(t).longitude + nut.longitude - kAberration, &caches);
     const astro::MoonPosition moonEcliptic = astro::moonPosition(t);
     const astro::Equatorial moon = astro::eclipticToEquatorial(
-        t, moonEcliptic.latitude, moonEcliptic.longitude + nut.longitude);
+        t, moonEcliptic.latitude, moonEcliptic.longitude + nut.longitude, &caches);
     Node n{sun.rightAscension, sun.declination, moon.rightAscension, moon.declination,
            moonEcliptic.parallax};
     if (!nodes_.empty()) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "astro/astro_caches.h"
 #include "astro/sidereal_time.h"
 #include "forecast/moon_phase.h"
 
@@ -28,18 +29,21 @@ double wrapPi(double angle) {
 /// The sky as seen from one place.
 struct Sight {
   const SkyTrack& sky;
-  double latitude;       // radians
-  double eastLongitude;  // radians
+  double latitude;             // radians
+  double eastLongitude;        // radians
+  astro::AstroCaches* caches;  // the day's: its searches ask for the same midnight throughout
 
+  // Local sidereal time, radians.
+  double siderealAngle(double t) const {
+    return astro::localSiderealTime(dayNumberOf(t), eastLongitude, caches) * kPi / 12.0;
+  }
   double hourAngle(Body body, double t) const {
-    const double lst = astro::localSiderealTime(dayNumberOf(t), eastLongitude) * kPi / 12.0;
-    return lst - sky.placeAt(body, t).rightAscension;
+    return siderealAngle(t) - sky.placeAt(body, t).rightAscension;
   }
   // Altitude above the body's rise-and-set horizon: positive while it is up.
   double aboveHorizon(Body body, double t) const {
     const BodyPlace p = sky.placeAt(body, t);
-    const double lst = astro::localSiderealTime(dayNumberOf(t), eastLongitude) * kPi / 12.0;
-    const double h = lst - p.rightAscension;
+    const double h = siderealAngle(t) - p.rightAscension;
     const double s = std::sin(latitude) * std::sin(p.declination) +
                      std::cos(latitude) * std::cos(p.declination) * std::cos(h);
     return std::asin(std::clamp(s, -1.0, 1.0)) + p.horizonDip;
@@ -227,8 +231,9 @@ SolunarDay solunarDay(const astro::Observer& observer, const pc::ZoneClock& cloc
   out.dayEnd = clock.dayStart(year, month, day + 1);
   out.weekday = weekdayOf(year, month, day);
 
+  astro::AstroCaches caches;
   const Sight sight{sky, astro::packedAngleDegrees(observer.latitude) * kPi / 180.0,
-                    -astro::packedAngleDegrees(observer.longitude) * kPi / 180.0};
+                    -astro::packedAngleDegrees(observer.longitude) * kPi / 180.0, &caches};
   const double a = static_cast<double>(out.dayStart);
   const double b = static_cast<double>(out.dayEnd);
   const Transits moon = transits(sight, Body::Moon, a, b);
