@@ -1,10 +1,8 @@
-// The forecast reports: one day's periods and rating, and a whole month, each day computed as
-// its chart computes it (almanac, column scan, smoothing).
+// The forecast reports: one day's solunar table and rating, and a whole month, whose days share
+// one hourly track of the sun and moon (a month is to stay within 5 ms).
 
 #include <benchmark/benchmark.h>
 
-#include "astro/almanac.h"
-#include "chart/almanac_clock.h"
 #include "forecast/month.h"
 #include "model/chart_time_base.h"
 
@@ -13,32 +11,29 @@ namespace {
 constexpr astro::Observer kQuincy{3956, 9125, 360};
 constexpr int kYear = 2027;
 
-forecast::ChartInputs juneDay(int day) {
-  const model::ChartTimeBase base = model::chartTimeBase(kYear, 5, day);
-  return {astro::computeAlmanac(kQuincy, kYear, 5, day,
-                                chart::processDayClock(kQuincy, base.chartStart))
-              .days,
-          base.chartStart};
+const pc::ZoneClock& chicago() {
+  static const pc::ZoneClock clock = *pc::ZoneClock::load("America/Chicago");
+  return clock;
 }
 
-void BM_PeriodsOfOneDay(benchmark::State& state) {
+void BM_SolunarDay(benchmark::State& state) {
   for (auto _ : state) {
-    forecast::ForecastOfDay f = forecast::forecastOf(juneDay(21));
-    benchmark::DoNotOptimize(f.day.rating.score);
+    forecast::RatedDay day = forecast::rateDayAt(kQuincy, chicago(), kYear, 6, 21);
+    benchmark::DoNotOptimize(day.rating.score);
   }
 }
 
-void BM_WholeMonth(benchmark::State& state) {
+void BM_SolunarMonth(benchmark::State& state) {
   for (auto _ : state) {
-    std::vector<forecast::MonthDay> month = forecast::forecastMonth(30, juneDay);
+    std::vector<forecast::MonthDay> month = forecast::forecastMonth(kQuincy, chicago(), kYear, 6);
     benchmark::DoNotOptimize(month.data());
   }
 }
 
-BENCHMARK(BM_PeriodsOfOneDay)
+BENCHMARK(BM_SolunarDay)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SolunarMonth)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_WholeMonth)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

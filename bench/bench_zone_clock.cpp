@@ -10,8 +10,8 @@
 
 #include "astro/almanac.h"
 #include "chart/almanac_clock.h"
-#include "model/chart_time_base.h"
 #include "forecast/month.h"
+#include "model/chart_time_base.h"
 #include "pc/clock.h"
 #include "pc/zone_clock.h"
 
@@ -49,41 +49,8 @@ void BM_LoadZone(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(pc::ZoneClock::load("America/Chicago"));
 }
 
-// A day's chart inputs as the month command computes them, on the clock.
-forecast::ChartInputs juneDay(const pc::ZoneClock& clock, int day) {
-  const model::ChartTimeBase base = model::chartTimeBase(clock, kYear, 5, day);
-  const astro::AlmanacClock offsets =
-      chart::zoneAlmanacClock(clock, kQuincy, kYear, 5, day, base.chartStart);
-  return {astro::computeAlmanac(kQuincy, kYear, 5, day, offsets).days, base.chartStart, clock};
-}
-
-void month(benchmark::State& state, const pc::ZoneClock& clock) {
-  for (auto _ : state) {
-    std::vector<forecast::MonthDay> days =
-        forecast::forecastMonth(30, [&](int day) { return juneDay(clock, day); });
-    benchmark::DoNotOptimize(days.data());
-  }
-}
-
-void BM_Month_ProcessClock(benchmark::State& state) {
-  useChicagoTime();
-  month(state, pc::ZoneClock());
-}
-
-void BM_Month_ZoneClock(benchmark::State& state) {
-  month(state, *pc::ZoneClock::load("America/Chicago"));
-}
-
 BENCHMARK(BM_LocalTimeOfAColumn_CLibrary);
 BENCHMARK(BM_LocalTimeOfAColumn_ZoneClock);
 BENCHMARK(BM_LoadZone)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Month_ProcessClock)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Month_ZoneClock)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -67,7 +67,7 @@ std::string formatAlmanacTable(const AlmanacQuery& r, const AlmanacDays& days,
   std::string out;
   char line[256];
   out += "Almanac for " +
-         exporter::describePlace({r.name, r.latitude, r.longitude, r.zone, r.zoneMinutes}) +
+         exporter::describePlace({r.name, r.latitude, r.longitude, r.zone, r.zoneMinutes, {}}) +
          ", around " + chosenDate(r) + "\n";
   out +=
       "day  date        sunrise         sunset          moonrise        moonset         "
@@ -95,7 +95,7 @@ std::string formatAlmanacJson(const AlmanacQuery& r, const AlmanacDays& days,
                               const std::array<DaySearchFlags, 4>& flags) {
   exporter::JsonWriter w;
   w.beginObject();
-  exporter::writeHead(w, "almanac", {r.name, r.latitude, r.longitude, r.zone, r.zoneMinutes});
+  exporter::writeHead(w, "almanac", {r.name, r.latitude, r.longitude, r.zone, r.zoneMinutes, {}});
   w.key("date");
   w.value(chosenDate(r));
   w.key("days");

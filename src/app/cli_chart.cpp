@@ -21,9 +21,10 @@ namespace {
 // The zone of every built-in place, for a place given only by its coordinates.
 constexpr int kDefaultZone = 6;
 
-// What the chart was drawn from: the periods and the rating come from the very scan and curve
-// that were drawn.
-exporter::ChartFacts chartFacts(const model::ModelRun& run) {
+// What the chart was drawn from: the peaks and the curve's height come from the very scan and
+// curve that were drawn; the rating is the day's, from its solunar table, as periods and month
+// give it.
+exporter::ChartFacts chartFacts(const model::ModelRun& run, const forecast::DayRating& rating) {
   exporter::ChartFacts facts;
   facts.days = run.days;
   facts.curve = run.curve;
@@ -31,6 +32,8 @@ exporter::ChartFacts chartFacts(const model::ModelRun& run) {
   facts.seasonDay = run.seasonDay;
   facts.species = model::rankSpecies(run.seasonDay);
   facts.forecast = forecast::forecastDay(run);
+  facts.curvePeak = facts.forecast.rating.score;
+  facts.forecast.rating = rating;
   return facts;
 }
 
@@ -82,9 +85,14 @@ int runChart(const OptionValues& values) {
         return outputError(command.name, png, error);
     }
     if (values.has("--json")) {
-      const std::string text =
-          exporter::chartJson(reportPlace(*day.place, day.zoneMinutes), year, day.date.month0,
-                              day.date.day, adapter, chartFacts(drawn.run));
+      const pc::ZoneClock& clock = day.clock;
+      const forecast::DayRating rating =
+          forecast::rateDayAt(observerOf(*day.place, day.zoneMinutes), clock, year,
+                              day.date.month0 + 1, day.date.day)
+              .rating;
+      const std::string text = exporter::chartJson(reportPlace(*day.place, day.zoneMinutes, clock),
+                                                   year, day.date.month0, day.date.day, adapter,
+                                                   chartFacts(drawn.run, rating));
       const std::string& path = values.at("--json").text;
       if (path == "-") {
         std::fputs(text.c_str(), stdout);

@@ -1,4 +1,4 @@
-// finnowcast month: every day of a month as its chart computes it, with the best days marked,
+// finnowcast month: every day of a month's solunar table and rating, with the best days marked,
 // as a table, JSON or an iCalendar file of all its periods.
 
 #include <cstdio>
@@ -13,12 +13,11 @@
 #include "export/forecast_json.h"
 #include "export/forecast_text.h"
 #include "pc/clock.h"
-#include "state/calendar.h"
 
 namespace app {
 
 const Command& monthCommand() {
-  static const std::string kNotes = std::string(kPlaceNotes) + std::string(kRatingNote) +
+  static const std::string kNotes = std::string(kPlaceNotes) + ratingNote() +
                                     "The best days are those of the month's three highest "
                                     "ratings (with any day that ties the third).\n";
   static const Command kCommand{
@@ -52,23 +51,22 @@ int runMonth(const OptionValues& values) {
   if (!place.place) return commandError(command.name, place.error);
   if (!place.warning.empty()) writeError(command.name, place.warning);
 
-  const astro::Observer observer = observerOf(*place.place, place.zoneMinutes);
   const std::vector<forecast::MonthDay> month = forecast::forecastMonth(
-      state::monthLength(*year.year, month0),
-      [&](int day) { return chartInputs(observer, *clock.clock, *year.year, month0, day); });
-  const exporter::ReportPlace where = reportPlace(*place.place, place.zoneMinutes);
+      observerOf(*place.place, place.zoneMinutes), *clock.clock, *year.year, month0 + 1);
+  const exporter::ReportPlace where = reportPlace(*place.place, place.zoneMinutes, *clock.clock);
   if (values.has("--ics")) {
     std::vector<exporter::CalendarDay> days;
     for (const forecast::MonthDay& m : month)
-      days.push_back({*year.year, month0, m.dayOfMonth, &m.forecast});
+      days.push_back({*year.year, month0, m.day.table.day, &m.day});
     const std::string& path = values.at("--ics").text;
-    if (const int error = writeWholeFile(path, exporter::calendarText(where, days, pc::clockNow()));
+    if (const int error =
+            writeWholeFile(path, exporter::calendarText(where, *clock.clock, days, pc::clockNow()));
         error != 0)
       return outputError(command.name, path, error);
   }
-  const std::string text = values.has("--json")
-                               ? exporter::monthJson(where, *year.year, month0, month)
-                               : exporter::monthText(where, *year.year, month0, month);
+  const std::string text =
+      values.has("--json") ? exporter::monthJson(where, *clock.clock, *year.year, month0, month)
+                           : exporter::monthText(where, *clock.clock, *year.year, month0, month);
   std::fputs(text.c_str(), stdout);
   return 0;
 }

@@ -5,24 +5,25 @@
 #include "app/command_error.h"
 #include "astro/almanac.h"
 #include "chart/almanac_clock.h"
+#include "forecast/rating_rules.h"
 #include "model/chart_time_base.h"
 #include "pc/output_file.h"
 
 namespace app {
 
+std::string ratingNote() {
+  return forecast::ratingRuleText() + "\n";
+}
+
 exporter::ReportPlace reportPlace(const places::Place& place) {
   // A --name goes into text for the terminal and into calendar text, where control bytes
   // have no place: they are shown as the error lines show them.
-  return {printable(place.name), place.latitude, place.longitude, place.timeZone};
-}
-
-forecast::ChartInputs chartInputs(const astro::Observer& observer, const pc::ZoneClock& clock,
-                                  int year, int month0, int day) {
-  const model::ChartTimeBase base = model::chartTimeBase(clock, year, month0, day);
-  const astro::AlmanacClock almanacClock =
-      chart::zoneAlmanacClock(clock, observer, year, month0, day, base.chartStart);
-  return {astro::computeAlmanac(observer, year, month0, day, almanacClock).days, base.chartStart,
-          clock};
+  return {printable(place.name),
+          place.latitude,
+          place.longitude,
+          place.timeZone,
+          exporter::ReportPlace::kWholeHours,
+          {}};
 }
 
 exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes) {
@@ -37,6 +38,16 @@ chart::ChartRequest headlessChartRequest(const DayInput& day) {
   if (day.clockChosen || day.zoneMinutes % 60 != 0) request.observer.zoneMinutes = day.zoneMinutes;
   request.almanac = chart::realAlmanac(request);  // on the clock just chosen
   return request;
+}
+
+exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes,
+                                  const pc::ZoneClock& clock) {
+  exporter::ReportPlace where = reportPlace(place, zoneMinutes);
+  // A path or a POSIX rule is no zone name: only the offsets are known then.
+  const std::string& name = clock.name();
+  if (!name.empty() && name.front() != '/' && name.find(',') == std::string::npos)
+    where.timeZone = name;
+  return where;
 }
 
 astro::Observer observerOf(const places::Place& place, int zoneMinutes) {

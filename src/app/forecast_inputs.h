@@ -1,6 +1,6 @@
 #pragma once
-// What the forecast commands (periods, month, chart --json) share: a day's chart inputs for a
-// place, the place as the reports name it, and files written whole or not at all.
+// What the forecast commands (periods, month, chart --json) share: the place's observer and
+// clock, the place as the reports name it, and files written whole or not at all.
 
 #include <string>
 #include <string_view>
@@ -10,26 +10,22 @@
 #include "chart/chart_entry.h"
 #include "export/forecast_json.h"
 #include "forecast/month.h"
+#include "pc/zone_clock.h"
 #include "places/place_database.h"
 
 namespace app {
 
-/// The rating rule as the usage texts state it.
-inline constexpr std::string_view kRatingNote =
-    "The day's rating is the highest point of the chart's curve within the day as a share of "
-    "its \"Best\" line (on the 480-line chart), 0..100: Poor below 50, Fair below 65, Good "
-    "below 80, else Best.\n";
+/// The rating rule as the usage texts state it, from the rating's own constants.
+std::string ratingNote();
 
 /// The place in the reports' terms, its name made printable (see app::printable).
 exporter::ReportPlace reportPlace(const places::Place& place);
 /// The same with the zone in minutes (minutes local standard time lags UTC).
 exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes);
+/// The same with the name of the clock's zone, when it has an IANA name.
+exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes,
+                                  const pc::ZoneClock& clock);
 
-/// The almanac and the time base of the chart of month0 (0..11) and day of the year at the
-/// place, on the clock: the chart's own reading for the process's clock, else the zone's
-/// offsets at every instant.
-forecast::ChartInputs chartInputs(const astro::Observer& observer, const pc::ZoneClock& clock,
-                                  int year, int month0, int day);
 /// The chart request of a headless chart of the day (see chartRequestFor), drawn on the
 /// interactive program's own clock (the process's TZ) unless the clock was chosen (--tz), with
 /// the observer's zone in minutes when it is not whole hours.

@@ -8,30 +8,32 @@ namespace model {
 
 namespace {
 
-// Local standard midnight of month (0..11, clamped) and day of the year in a zone whose
-// standard time lies west seconds west of UTC. Counted from the 1st, so that a day beyond the
-// month's length runs into the next month.
-ChartTimeBase timeBaseWest(int year, int month, int day, long west) {
+// Midnight of month m (0..11) and day of the year at a standard time `west` seconds behind UTC.
+ChartTimeBase timeBaseWest(int year, int m, int day, long west) {
   using namespace std::chrono;
-  const int m = month < 0 ? 0 : (month > 11 ? 11 : month);
+  // Counted from the 1st, so that a day beyond the month's length runs into the next month.
   const sys_days date =
       sys_days(std::chrono::year(year) / std::chrono::month(unsigned(m + 1)) / 1) + days(day - 1);
-  const std::time_t midnight =
-      static_cast<std::time_t>(date.time_since_epoch().count()) * 86400 + west;
+  const std::time_t midnight = static_cast<std::time_t>(date.time_since_epoch().count()) * 86400 +
+                               static_cast<std::time_t>(west);
   return {midnight, midnight - 8 * 3600};
+}
+
+int clampedMonth(int month) {
+  return month < 0 ? 0 : (month > 11 ? 11 : month);
 }
 
 }  // namespace
 
 ChartTimeBase chartTimeBase(int year, int month, int day) {
-  return timeBaseWest(year, month, day, pc::standardSecondsWest());
+  return timeBaseWest(year, clampedMonth(month), day, pc::standardSecondsWest());
 }
 
 ChartTimeBase chartTimeBase(const pc::ZoneClock& clock, int year, int month, int day) {
   if (clock.isProcessClock()) return chartTimeBase(year, month, day);
-  const int m = month < 0 ? 0 : (month > 11 ? 11 : month);
+  const int m = clampedMonth(month);
   const long west = -clock.standardOffsetSecondsAt(clock.instantOf(year, m + 1, day, 12));
-  return timeBaseWest(year, month, day, west);
+  return timeBaseWest(year, m, day, west);
 }
 
 }  // namespace model

@@ -10,6 +10,15 @@ int reportCurveHeight() {
   return kReportCurveHeight;
 }
 
+std::tm localTm(const pc::ZoneClock& zone, std::time_t instant) {
+  return zone.tmAt(instant);
+}
+
+ModelRun runModel(const ChartDays& days, std::time_t chartStart, int curveHeight,
+                  const std::function<void()>& progress) {
+  return runModel(days, chartStart, curveHeight, pc::ZoneClock(), progress);
+}
+
 ModelRun runModel(const ChartDays& days, std::time_t chartStart, int curveHeight,
                   const pc::ZoneClock& zone, const std::function<void()>& progress) {
   ModelRun run;

@@ -27,11 +27,17 @@ struct ModelRun {
   pc::ZoneClock clock;  // the clock the columns were read on
 };
 
-/// Scans columns 1..638 of a chart whose column 1 shows chartStart, with the clock (by default
-/// the local clock of the process's time zone, as the chart does), and smooths and scales the
-/// curve to curveHeight. progress, when given, runs at every step of the smoothing (six times).
+/// The broken-down local time of the instant on the clock (the C library's own for the
+/// process's clock).
+std::tm localTm(const pc::ZoneClock& zone, std::time_t instant);
+
+/// Scans columns 1..638 of a chart whose column 1 shows chartStart, with the clock, and smooths
+/// and scales the curve to curveHeight. progress, when given, runs at every step of the
+/// smoothing (six times).
 ModelRun runModel(const ChartDays& days, std::time_t chartStart, int curveHeight,
-                  const pc::ZoneClock& clock = {},
+                  const pc::ZoneClock& clock, const std::function<void()>& progress = nullptr);
+/// The same on the local clock of the process's time zone, as the chart does.
+ModelRun runModel(const ChartDays& days, std::time_t chartStart, int curveHeight,
                   const std::function<void()>& progress = nullptr);
 
 }  // namespace model

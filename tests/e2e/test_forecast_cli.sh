@@ -17,9 +17,9 @@ printf '%s\n' "$text" | grep -qE "June 21, 2027: day rating [0-9]+ of 100 \((Poo
   cli_fail "periods: no rating line: $text"
 
 json=$("$prog" periods --place Quincy --date 06-21 --year 2027 --json)
-summary=$(printf '%s' "$json" | json_get '(d["version"], d["kind"], d["day"]["date"], sorted(e["kind"] for e in d["events"]), 0 <= d["rating"]["score"] <= 100)') ||
+summary=$(printf '%s' "$json" | json_get '(d["version"], d["kind"], d["day"]["date"], sorted(e["kind"] for e in d["day"]["events"]), 0 <= d["day"]["rating"]["score"] <= 100)') ||
   cli_fail "periods --json does not parse"
-[ "$summary" = "(1, 'periods', '2027-06-21', ['major', 'major', 'minor', 'minor', 'sun', 'sun'], True)" ] ||
+[ "$summary" = "(2, 'periods', '2027-06-21', ['major', 'major', 'minor', 'minor', 'sun', 'sun'], True)" ] ||
   cli_fail "periods --json: $summary"
 
 # The calendar file appears whole, with its events, and nothing else is left in the directory.
@@ -40,35 +40,48 @@ days=$(printf '%s\n' "$month" | grep -E '^[* ]  [A-Z][a-z]{2} 06-[0-9]{2} ')
 printf '%s\n' "$days" | grep -q '^\*' || cli_fail "month: no best day marked"
 printf '%s\n' "$days" | sed -n 1p | grep -q "^.  Tue 06-01 " || cli_fail "month: 1 June 2027 is a Tuesday"
 mjson=$("$prog" month --place Quincy --month 6 --year 2027 --json)
-ratings=$(printf '%s' "$mjson" | json_get '" ".join(str(x["rating"]["score"]) for x in d["days"])')
+# Each day of the month holds the same rating and the same instants as that day's periods.
+facts='str(x["rating"]["score"]) + "/" + ",".join(e["at"] for e in x["events"])'
+ratings=$(printf '%s' "$mjson" | json_get "\" \".join($facts for x in d[\"days\"])")
 want=""
 for day in $(seq -w 1 30); do
-  want="$want $("$prog" periods --place Quincy --date "06-$day" --year 2027 --json | json_get 'd["rating"]["score"]')"
+  want="$want $("$prog" periods --place Quincy --date "06-$day" --year 2027 --json | json_get "(lambda x: $facts)(d['day'])")"
 done
-[ "$ratings" = "${want# }" ] || cli_fail "month ratings $ratings differ from the days' own: ${want# }"
+[ "$ratings" = "${want# }" ] || cli_fail "month days $ratings differ from the days' own: ${want# }"
 "$prog" month --place Quincy --month 6 --year 2027 --ics "$work/june.ics" >/dev/null
 [ "$(grep -c '^BEGIN:VEVENT' "$work/june.ics")" -ge 110 ] || cli_fail "june.ics: too few events"
 
-# The chart's data beside its picture: 640 samples and the day's own periods and rating.
+# Daylight saving begins at 02:00 on 14 March 2027: the moonset before it is on standard time,
+# and its minor period keeps the half hour of the day before, in the table, JSON and calendar.
+dst=$("$prog" periods --place Quincy --date 03-14 --year 2027) || cli_fail "periods 03-14 failed"
+printf '%s\n' "$dst" | grep -q '^minor  moonset    00:25  <23:55  00:55$' ||
+  cli_fail "periods 03-14: no moonset at 00:25 starting the day before: $dst"
+dstjson=$("$prog" periods --place Quincy --date 03-14 --year 2027 --json --ics "$work/dst.ics")
+got=$(printf '%s' "$dstjson" | json_get '([(e["at"], e["startsDayBefore"]) for e in d["day"]["events"]][0:2], d["day"]["moonAllDay"], d["place"]["timeZone"])')
+[ "$got" = "([('2027-03-14T00:25:20-06:00', True), ('2027-03-14T05:58:31-05:00', False)], None, 'America/Chicago')" ] ||
+  cli_fail "periods 03-14 --json: $got"
+grep -q '^DTSTART:20270314T055520Z' "$work/dst.ics" || cli_fail "dst.ics: the moonset's period is not whole"
+rm -f "$work/dst.ics"
+
+# The chart's data beside its picture: 640 samples, the model's peaks and the day's own rating.
 "$prog" chart --place Quincy --date 06-21 --year 2027 --png "$work/q.png" --json "$work/q.json" ||
   cli_fail "chart --json failed"
 [ -s "$work/q.png" ] || cli_fail "chart --json wrote no picture"
-facts=$(json_get '(d["kind"], len(d["curve"]), len(d["days"]), d["rating"], [e["column"] for e in d["events"]])' <"$work/q.json")
-pfacts=$(printf '%s' "$json" | json_get '("chart", 640, 4, d["rating"], [e["column"] for e in d["events"]])')
+facts=$(json_get '(d["kind"], len(d["curve"]), len(d["days"]), d["rating"]["score"], len(d["events"]) >= 4)' <"$work/q.json")
+pfacts=$(printf '%s' "$json" | json_get '("chart", 640, 4, d["day"]["rating"]["score"], True)')
 [ "$facts" = "$pfacts" ] || cli_fail "chart --json $facts differs from periods $pfacts"
 "$prog" chart --place Quincy --date 06-21 --year 2027 --json - | json_get 'd["date"]' | grep -qx 2027-06-21 ||
   cli_fail "chart --json - wrote no JSON to standard output"
 
-# Any place, with the clock of its own zone: Berlin and Sydney on their longest and shortest day.
-# The peaks sit on the first 6-minute column at or after each event of the independent
-# reference (tools/reference_almanac.py): Berlin's sunrise 04:43 CEST, Sydney's moonrise 18:43
-# AEST (the next day's would be near 19:40).
-within() { json_get "all('$2' <= e['centreClock'] <= '$3' for e in d['events'] if e['event'] == '$1') and any(e['event'] == '$1' for e in d['events'])"; }
+# Any place, with the clock of its own zone: Berlin and Sydney on their longest and shortest day,
+# against the independent reference (tools/reference_almanac.py): Berlin's sunrise 04:43 CEST,
+# Sydney's moonrise 18:43 AEST (the next day's would be near 19:40).
+within() { json_get "all('$2' <= e['centreClock'] <= '$3' for e in d['day']['events'] if e['event'] == '$1') and any(e['event'] == '$1' for e in d['day']['events'])"; }
 berlin=$(TZ=Europe/Berlin "$prog" periods --lat 5231 --lon -1324 --zone -1 --name Berlin --date 06-21 \
-  --year 2027 --json | within sunrise 04:42 04:54)
+  --year 2027 --json | within sunrise 04:42 04:44)
 [ "$berlin" = True ] || cli_fail "Berlin's sunrise is not near 04:43"
 sydney=$(TZ=Australia/Sydney "$prog" periods --lat -3352 --lon -15112 --zone -10 --date 06-21 \
-  --year 2027 --json | within moonrise 18:42 18:54)
+  --year 2027 --json | within moonrise 18:41 18:45)
 [ "$sydney" = True ] || cli_fail "Sydney's moonrise is not near 18:43"
 TZ=Europe/Berlin "$prog" print --lat 5231 --lon -1324 --zone -1 --name Berlin --date 06-21 --year 2027 \
   --model 45 --output "$work/berlin.prn" || cli_fail "print at any place failed"
