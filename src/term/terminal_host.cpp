@@ -72,6 +72,7 @@ bool TerminalHost::readInput(int waitMs) {
 void TerminalHost::handleSignals(pc::Machine& machine) {
   const SignalFlags flags = takeSignals();
   if (flags.quit || inputEnded_) machine.quitRequested = true;
+  if (flags.quit && quitSignal_ == 0) quitSignal_ = flags.quitSignal;
   inputEnded_ = false;
   if (flags.resume) {
     terminal_.reenter();
