@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 
@@ -30,7 +31,6 @@ struct Slot {
 };
 static_assert(std::atomic<int>::is_always_lock_free, "signal handlers need lock-free flags");
 constinit Slot gSlots[kSlots]{};
-constinit std::atomic<bool> gHandlersInstalled{false};
 
 // Only async-signal-safe calls: unlink, sigaction, raise.
 void onEndingSignal(int sig) {
@@ -46,9 +46,9 @@ void onEndingSignal(int sig) {
 }
 
 // Takes over only the signals nobody else handles or ignores: the terminal's own handlers
-// end the interactive program in order, and an ignored signal stays ignored.
+// end the interactive program in order, and an ignored signal stays ignored. Done at every
+// registration, so a signal set back to its default in between is covered again.
 void installHandlers() {
-  if (gHandlersInstalled.exchange(true)) return;
   for (int sig : kEndingSignals) {
     struct sigaction current {};
     if (sigaction(sig, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;

@@ -8,9 +8,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "../support/scratch_dir.h"
@@ -197,6 +199,83 @@ TEST(OutputFile, MovedFileIsCommittedOnceAndRemovedOnce) {
   ASSERT_TRUE(second.commit());
   EXPECT_EQ(readText(dir / "a"), "moved");
   EXPECT_EQ(dir.listing(), "a ");
+}
+
+}  // namespace
+
+namespace {
+
+// Runs body in a child process and returns its wait status.
+template <typename Body>
+int inChild(Body body) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    body();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return status;
+}
+
+// A run killed part way leaves no temporary file: every catchable ending signal removes it, and
+// the one left by SIGKILL is removed by the next write of the same target, while a temporary
+// whose writer still runs is left alone.
+TEST(OutputFile, TemporariesOfKilledRunsAreRemoved) {
+  ScratchDir dir;
+  const std::string target = dir / "out.prn";
+  writeText(target, "earlier print");
+  for (const int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGUSR1, SIGALRM}) {
+    const int status = inChild([&] {
+      signal(sig, SIG_DFL);
+      pc::OutputFile out(target);
+      out.write(std::string_view("half a print"));
+      raise(sig);
+    });
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << strsignal(sig);
+    EXPECT_EQ(dir.listing(), "out.prn ") << strsignal(sig);
+  }
+
+  const int killed = inChild([&] {
+    pc::OutputFile out(target);
+    out.write(std::string_view("half a print"));
+    raise(SIGKILL);
+  });
+  ASSERT_TRUE(WIFSIGNALED(killed));
+  ASSERT_EQ(dir.listing().find(".out.prn."), 0u) << "SIGKILL left nothing to find";
+
+  // A writer that still runs: its file stays while another run writes the same target.
+  int ready[2], finish[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(finish), 0);
+  const pid_t writer = fork();
+  if (writer == 0) {
+    {
+      pc::OutputFile out(target);
+      const char c = out.ok() ? 'y' : 'n';
+      [[maybe_unused]] const ssize_t w = ::write(ready[1], &c, 1);
+      char done;
+      [[maybe_unused]] const ssize_t r = ::read(finish[0], &done, 1);
+    }
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ASSERT_EQ(c, 'y');
+  {
+    pc::OutputFile next(target);
+    ASSERT_TRUE(next.write(std::string_view("new print")));
+    ASSERT_TRUE(next.commit());
+  }
+  // The killed run's file is gone; the running writer's file is still there.
+  const std::string listing = dir.listing();
+  EXPECT_EQ(listing.find(".out.prn."), 0u) << listing;
+  EXPECT_EQ(listing.find(".out.prn.", 1), std::string::npos) << listing;
+  ASSERT_EQ(::write(finish[1], "x", 1), 1);
+  waitpid(writer, nullptr, 0);
+  EXPECT_EQ(dir.listing(), "out.prn ");
+  EXPECT_EQ(readText(target), "new print");
+  for (int fd : {ready[0], ready[1], finish[0], finish[1]}) close(fd);
 }
 
 }  // namespace
