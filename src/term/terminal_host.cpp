@@ -268,7 +268,9 @@ display::Protocol TerminalHost::detectGraphics(bool askKitty) {
       } else if (e.kind == InputEvent::Kind::DeviceAttributes) {
         attributes = e.params;
         answered = true;
-      } else {
+      } else if (early_.size() < InputDecoder::kMaxEvents) {
+        // Keys typed meanwhile wait for the first poll, as many as one read gives at most:
+        // a flood of input during the wait must not cost memory without bound.
         early_.push_back(std::move(e));
       }
     }
