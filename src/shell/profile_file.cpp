@@ -91,10 +91,22 @@ ProfileFile::DiskState ProfileFile::diskState(const std::string& path) {
 std::string ProfileFile::fullPath() const {
   if (!path_.empty() && path_[0] == '/') return path_;
   char cwd[PATH_MAX];
-  if (getcwd(cwd, sizeof cwd) == nullptr) return path_;
+  std::string directory;
+  if (getcwd(cwd, sizeof cwd) != nullptr) {
+    directory = cwd;
+  } else {
+    // A current directory that was removed still has the name it had.
+    const ssize_t n = readlink("/proc/self/cwd", cwd, sizeof cwd - 1);
+    if (n <= 0) return path_;
+    directory.assign(cwd, static_cast<std::size_t>(n));
+    constexpr std::string_view kDeleted = " (deleted)";
+    if (directory.size() > kDeleted.size() &&
+        directory.compare(directory.size() - kDeleted.size(), kDeleted.size(), kDeleted) == 0)
+      directory.resize(directory.size() - kDeleted.size());
+  }
   std::string relative = path_;
   while (relative.compare(0, 2, "./") == 0) relative.erase(0, 2);
-  return std::string(cwd) + (std::string_view(cwd) == "/" ? "" : "/") + relative;
+  return directory + (directory == "/" ? "" : "/") + relative;
 }
 
 bool ProfileFile::create() {
