@@ -29,13 +29,10 @@ Destination destinationOf(const std::string& path) {
     d.inode = st.st_ino;
     return d;
   }
-  const std::size_t slash = path.rfind('/');
-  const std::string directory = slash == std::string::npos ? "."
-                                : slash == 0               ? "/"
-                                                           : path.substr(0, slash);
+  const std::string directory = pc::directoryOf(path);
   char resolved[PATH_MAX];
   d.name = (realpath(directory.c_str(), resolved) != nullptr ? std::string(resolved) : directory) +
-           "/" + (slash == std::string::npos ? path : path.substr(slash + 1));
+           "/" + pc::baseOf(path);
   return d;
 }
 

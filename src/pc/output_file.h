@@ -82,6 +82,11 @@ class OutputFile {
   int cleanupSlot_ = -1;
 };
 
+/// The directory part of a path ("." for a bare name, "/" for a name at the root).
+std::string directoryOf(const std::string& path);
+/// The last component of a path.
+std::string baseOf(const std::string& path);
+
 /// The descriptor a stream name stands for: 1 for "-" and /dev/stdout, 2 for /dev/stderr, N
 /// for /dev/fd/N and /proc/self/fd/N; -1 for any other path.
 int streamDescriptor(const std::string& path);

@@ -19,18 +19,6 @@ namespace {
 
 constexpr std::string_view kTempSuffix = ".tmp";
 
-std::string directoryOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string baseOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Earlier versions named the temporary file by the process id alone ('.' base '.' pid ".tmp");
 // such a file is removed like any other leftover once nobody holds its lock.
 bool isPidTemporary(std::string_view name, std::string_view prefix) {
@@ -47,8 +35,8 @@ bool isPidTemporary(std::string_view name, std::string_view prefix) {
 }
 
 void removeStalePidTemporaries(const std::string& path) {
-  const std::string directory = directoryOf(path);
-  const std::string prefix = "." + baseOf(path) + ".";
+  const std::string directory = pc::directoryOf(path);
+  const std::string prefix = "." + pc::baseOf(path) + ".";
   DIR* dir = opendir(directory.c_str());
   if (dir == nullptr) return;
   while (const dirent* entry = readdir(dir))
