@@ -18,6 +18,7 @@
 #include "pc/break_request.h"
 #include "pc/keyboard.h"
 #include "print/printer_state.h"
+#include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 #include "textui/input.h"
 
@@ -399,18 +400,11 @@ TEST_F(ChartPrinting, AFailedPrintIsFlashedAndKeepsTheEarlierPrint) {
   host.shown.clear();
   host.key('p').key('q');
 
-  struct sigaction ignore {
-  }, previousAction{};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &previousAction);
-  rlimit previous{};
-  getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit small = previous;
-  small.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const bool stayed = chart::runKeyLoop(*state, drawing);
-  setrlimit(RLIMIT_FSIZE, &previous);
-  sigaction(SIGXFSZ, &previousAction, nullptr);
+  bool stayed = true;
+  {
+    const testing_support::FileSizeLimit fullDisk(4096);
+    stayed = chart::runKeyLoop(*state, drawing);
+  }
   std::filesystem::current_path(before);
 
   EXPECT_FALSE(stayed);

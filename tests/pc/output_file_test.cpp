@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "../support/file_size_limit.h"
 #include "../support/scratch_dir.h"
 
 namespace {
@@ -81,27 +82,17 @@ TEST(OutputFile, WriteBeyondTheFileSizeLimitFailsAndKeepsTheTarget) {
   ScratchDir dir;
   const std::string target = dir / "stream.dat";
   writeText(target, "old stream");
-  struct sigaction ignore {
-  }, previousAction{};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &previousAction);
-  rlimit previous{};
-  getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit small = previous;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   bool wrote = true;
   bool committed = true;
   int error = 0;
   {
+    const testing_support::FileSizeLimit fullDisk(4096);
     pc::OutputFile out(target);
     const std::string block(10000, 'x');
     wrote = out.write(block);
     committed = out.commit();
     error = out.error();
   }
-  setrlimit(RLIMIT_FSIZE, &previous);
-  sigaction(SIGXFSZ, &previousAction, nullptr);
   EXPECT_FALSE(wrote);
   EXPECT_FALSE(committed);
   EXPECT_EQ(error, EFBIG);
