@@ -20,10 +20,15 @@ def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     failed = True
 
+# The number of write(2), to see in /proc/PID/syscall that the program waits in it.
+WRITE = {"x86_64": "1", "aarch64": "64"}.get(os.uname().machine)
+
 def blocked_in_write(pid):
+    if WRITE is None:
+        return False  # cannot tell here: the resizes go on for their whole time instead
     try:
         with open("/proc/%d/syscall" % pid) as f:
-            return f.read().split()[0] == "1"  # write(2) on x86-64
+            return f.read().split()[0] == WRITE
     except (OSError, IndexError):
         return False
 
@@ -45,13 +50,13 @@ for name in ("SIGTERM", "SIGHUP", "SIGINT"):
     if b"Predictions" not in seen:
         fail("%s: the main screen did not come" % name)
     # From now on nothing is read: every resize redraws the whole screen into a full terminal.
-    deadline = time.time() + 10
+    deadline = time.time() + (10 if WRITE else 3)
     rows = 25
     while not blocked_in_write(pid) and time.time() < deadline:
         rows = 26 if rows == 25 else 25
         fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, 80, 0, 0))
         time.sleep(0.01)
-    if not blocked_in_write(pid):
+    if WRITE is not None and not blocked_in_write(pid):
         fail("%s: the program's output never blocked" % name)
     start = time.time()
     os.kill(pid, sig)
