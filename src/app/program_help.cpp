@@ -36,8 +36,7 @@ std::string programUsage() {
          "                                        a device or file in place of that port\n"
          "  FINNOWCAST_YEAR=YYYY                  the forecast year, 1901..2099 (unset: the "
          "build's)\n"
-         "  FINNOWCAST_PROFILE=PATH               the profile (unset: userpro.fil, current "
-         "directory)\n"
+         "  FINNOWCAST_PROFILE=PATH               the profile file (unset: ./userpro.fil)\n"
          "  TZ                                    the chart's clock (unset: America/Chicago)\n"
          "  COLORTERM=truecolor|24bit             the exact colours\n"
          "See finnowcast(1) for the keys and the rest.\n";
