@@ -31,7 +31,7 @@ std::string fileText(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The specified line, then where the profile is and what to do.
+// The message the program always gave, then where the profile is and what to do.
 std::string notCreatedMessage(const std::string& fullPath) {
   return "Sorry, couldn't create a file named \"USERPRO.FIL\"!\nThe profile is kept in " +
          fullPath + ": make that folder writable, or name another file with " +
