@@ -1,11 +1,15 @@
 // The terminal input decoder on arbitrary bytes. Arriving at one moment, the bytes must decode
 // to the same events however the reads split them; with time advancing between reads (and
 // the expiry that the keyboard poll runs) every event must still be a valid PC key or mouse
-// report, and nothing may be left waiting on time once its wait is over.
+// report, and nothing may be left waiting on time once its wait is over. Fed over and over and
+// never drained (a flood nobody reads), the decoder holds less than 16 MB whatever the bytes.
 
+#include <sanitizer/allocator_interface.h>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +51,25 @@ void drain(term::InputDecoder& decoder, std::vector<Event>& out) {
     }
     out.push_back({e.kind, e.code, e.condition, e.buttons, e.col, e.row, e.params, e.ok});
   }
+}
+
+constexpr std::size_t kMemoryBound = 16u << 20;
+// Enough bytes that events kept without a bound would pass kMemoryBound many times over.
+constexpr std::size_t kFloodBytes = 1u << 19;
+
+void checkFloodIsBounded(std::string_view bytes) {
+  // The bytes repeated into reads of the terminal's size, fed as the keyboard poll feeds them.
+  std::string read;
+  while (read.size() < 4096) read += bytes;
+  const std::size_t before = __sanitizer_get_current_allocated_bytes();
+  std::size_t peak = before;
+  term::InputDecoder flooded;
+  long now = 0;
+  for (std::size_t fed = 0; fed < kFloodBytes; fed += read.size()) {
+    flooded.feed(read, now += 3);
+    peak = std::max(peak, __sanitizer_get_current_allocated_bytes());
+  }
+  check(peak - before < kMemoryBound);
 }
 
 }  // namespace
@@ -97,5 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     drain(timed, events);
     check(timed.msUntilExpiry(now + wait) == -1);
   }
+  // The flood costs a tenth of a second, a thousand times a run of the others: it runs for one
+  // input in 8192, chosen by a hash of its bytes.
+  std::uint32_t hash = 2166136261u;
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  if (!bytes.empty() && hash % 8192 == 0) checkFloodIsBounded(bytes);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "app/command_inputs.h"
 #include "app/commands.h"
 #include "app/forecast_inputs.h"
+#include "app/output_targets.h"
 #include "chart/chart_entry.h"
 #include "display/png_file.h"
 #include "export/forecast_json.h"
@@ -49,7 +50,7 @@ const Command& chartCommand() {
           {
               monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
                   .mandatory(),
-              textOption("--png", "FILE", "the picture to write", 1, 4096),
+              textOption("--png", "FILE", "the picture to write (\"-\": standard output)", 1, 4096),
               textOption("--json", "FILE",
                          "the chart's data to write as JSON (\"-\": standard output)", 1, 4096),
               choiceOption("--adapter", "vga|ega|cga",
@@ -70,6 +71,8 @@ int runChart(const OptionValues& values) {
 
   if (!values.has("--png") && !values.has("--json"))
     return commandError(command.name, "--png: missing (or --json, or both)");
+  if (const std::string shared = sharedOutputError(values, {"--png", "--json"}); !shared.empty())
+    return commandError(command.name, shared);
 
   const std::string adapter = values.has("--adapter") ? values.at("--adapter").text : "vga";
   // No terminal and no keys: the chart is drawn, never run.
@@ -94,11 +97,8 @@ int runChart(const OptionValues& values) {
                                                    year, day.date.month0, day.date.day, adapter,
                                                    chartFacts(drawn.run, rating));
       const std::string& path = values.at("--json").text;
-      if (path == "-") {
-        std::fputs(text.c_str(), stdout);
-      } else if (const int error = writeWholeFile(path, text); error != 0) {
+      if (const int error = writeWholeFile(path, text); error != 0)
         return outputError(command.name, path, error);
-      }
     }
     return 0;
   } catch (const chart::GraphicsFailure& failure) {

@@ -1,5 +1,6 @@
 #include "app/command_error.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -39,6 +40,27 @@ std::size_t printableCharacter(std::string_view text) {
   return length;
 }
 
+// Longest command name and message shown in an error line; longer ones keep their start and
+// their end (where the help hint is) around a mark that says how much was left out.
+constexpr std::size_t kMaxShownCommand = 100;
+constexpr std::size_t kMaxShownMessage = 400;
+constexpr std::size_t kShownTail = 120;
+
+// Moves a cut position back to the start of a UTF-8 character.
+std::size_t characterStart(std::string_view text, std::size_t at) {
+  while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0u) == 0x80u) --at;
+  return at;
+}
+
+std::string shortened(std::string text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  const std::size_t tail = std::min(kShownTail, limit / 3);
+  const std::size_t headEnd = characterStart(text, limit - tail);
+  const std::size_t tailStart = characterStart(text, text.size() - tail);
+  return text.substr(0, headEnd) + "[... " + std::to_string(tailStart - headEnd) +
+         " bytes cut ...]" + text.substr(tailStart);
+}
+
 }  // namespace
 
 std::string printable(std::string_view text) {
@@ -60,8 +82,8 @@ std::string printable(std::string_view text) {
 
 std::string errorLine(std::string_view command, std::string_view message) {
   std::string line = "finnowcast";
-  if (!command.empty()) line += " " + printable(command);
-  return line + ": " + printable(message) + "\n";
+  if (!command.empty()) line += " " + shortened(printable(command), kMaxShownCommand);
+  return line + ": " + shortened(printable(message), kMaxShownMessage) + "\n";
 }
 
 void writeError(std::string_view command, std::string_view message) {

@@ -18,7 +18,9 @@ inline constexpr int kOutputErrorStatus = 1;
 std::string printable(std::string_view text);
 
 /// "finnowcast COMMAND: MESSAGE\n" ("finnowcast: MESSAGE\n" when command is empty), the message
-/// made printable: always exactly one line.
+/// made printable: always exactly one line. A value too long to read (a command name over 100
+/// bytes, a message over 400) is cut in the middle, where a mark says how many bytes were left
+/// out.
 std::string errorLine(std::string_view command, std::string_view message);
 
 /// Writes errorLine() to standard error.

@@ -8,6 +8,7 @@
 #include "app/commands.h"
 #include "app/graphics_screen.h"
 #include "pc/machine.h"
+#include "shell/profile_file.h"
 #include "shell/program.h"
 #include "state/app_state.h"
 #include "term/session.h"
@@ -33,13 +34,15 @@ int runInteractive() {
   if (!year.year) return commandError({}, year.error);
   state::appState().year = *year.year;
   shell::ProgramOutcome outcome;
+  int quitSignal = 0;
   try {
     term::Session session(showingGraphicsScreen());
     pc::Machine machine(&session.host());
     session.attach(machine);
     applyVideoMode(machine);
     pc::MachineScope scope(machine);
-    outcome = shell::runProgram(".");
+    outcome = shell::runProgram(shell::profilePathFromEnvironment());
+    quitSignal = session.host().quitSignal();
     session.restore();
   } catch (const term::NoTerminal& e) {
     // Without a terminal the headless commands may be what was wanted.
@@ -47,6 +50,9 @@ int runInteractive() {
     return kUsageErrorStatus;
   }
   if (!outcome.message.empty()) std::fputs(outcome.message.c_str(), stdout);
+  // Ended by a signal, after the profile was written and the terminal given back: the status
+  // a shell gives a process that the signal ended.
+  if (outcome.exitStatus == 0 && quitSignal != 0) return 128 + quitSignal;
   return outcome.exitStatus;
 }
 

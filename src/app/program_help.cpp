@@ -36,6 +36,7 @@ std::string programUsage() {
          "                                        a device or file in place of that port\n"
          "  FINNOWCAST_YEAR=YYYY                  the forecast year, 1901..2099 (unset: the "
          "build's)\n"
+         "  FINNOWCAST_PROFILE=PATH               the profile file (unset: ./userpro.fil)\n"
          "  TZ                                    the clock, where --tz is not given (unset: "
          "America/Chicago)\n"
          "  COLORTERM=truecolor|24bit             the exact colours\n"

@@ -56,15 +56,18 @@ int readKeyCode(bool& extended) {
   return c;
 }
 
-// Flashes the printer's problem in the status line until it is ready or the user gives up.
+// Flashes the printer's problem in the status line until it is ready or the user gives up; a
+// print that failed counts as such a problem.
 // True when the chart was printed, false to leave the chart.
 bool printWithRetries(ChartState& state, int cls) {
   for (;;) {
-    const std::string problem = print::printerStatusMessage();
+    std::string problem = print::printerStatusMessage();
     if (problem.empty()) {
+      // A print that fails on its way (a full disk, a port that stops taking bytes) is shown
+      // as a printer fault too, and P tries again.
       if (const gfx::Framebuffer* screen = gfx::activeFramebuffer())
-        print::printCurrentScreen(*screen);
-      return true;
+        problem = print::printCurrentScreen(*screen);
+      if (problem.empty()) return true;
     }
     for (int i = 0; i < 5; ++i) {
       showStatus(state, cls, " ");

@@ -7,10 +7,11 @@ void Keyboard::pushChar(uint8_t ch) {
     breakPending_ = true;
     return;
   }
-  if (ch != 0) queue_.push_back(ch);
+  if (ch != 0 && queue_.size() < kMaxQueued) queue_.push_back(ch);
 }
 
 void Keyboard::pushExtended(uint8_t scanCode) {
+  if (queue_.size() + 2 > kMaxQueued) return;
   queue_.push_back(0);
   queue_.push_back(scanCode);
 }

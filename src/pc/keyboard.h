@@ -2,6 +2,7 @@
 // The keyboard buffer of the emulated PC: bytes as the console's "read a key" service gives
 // them, a character, or 0 followed by the scan code of an extended key.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 
@@ -20,6 +21,10 @@ inline constexpr int kBreakChar = 0x03;  // Ctrl+C, the break request
 
 class Keyboard {
  public:
+  /// The most bytes the buffer holds; keys typed beyond it are dropped, as a full PC keyboard
+  /// buffer drops them, so no amount of input costs memory without bound.
+  static constexpr std::size_t kMaxQueued = 4096;
+
   // A plain character (never 0); Ctrl+C is not queued but raises the break request.
   void pushChar(uint8_t ch);
   // An extended key: 0, then the scan code.

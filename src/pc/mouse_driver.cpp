@@ -54,7 +54,8 @@ void MouseDriver::setMickeyRatio(int horizontal, int vertical) {
 }
 
 void MouseDriver::report(uint16_t condition, uint16_t buttons, int dxPixels, int dyPixels) {
-  if (!present_) return;
+  // Reports beyond the bound are dropped: a flood of input must not cost memory without end.
+  if (!present_ || pending_.size() >= kMaxPending) return;
   pending_.push_back(Report{condition, buttons, dxPixels, dyPixels, countsImagePixels_});
 }
 

@@ -45,6 +45,8 @@ class MouseDriver {
   bool present() const { return present_; }
   // Queues one report: the condition bits, the buttons held and the pointer's movement in
   // pixels since the previous report.
+  // The most reports queued at once.
+  static constexpr std::size_t kMaxPending = 1024;
   void report(uint16_t condition, uint16_t buttons, int dxPixels, int dyPixels);
   // While the graphics screen is shown the motion counters count image pixels (the chart
   // moves its cursor by them); in text mode they count mickeys at the ratio.

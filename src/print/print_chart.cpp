@@ -1,5 +1,9 @@
 #include "print/print_chart.h"
 
+#include <sys/stat.h>
+
+#include "pc/port_device.h"
+
 #include "print/printer_state.h"
 #include "print/printer_status.h"
 #include "print/raster_engine.h"
@@ -53,9 +57,25 @@ std::string printerStatusMessage() {
   return printerStatusCheck(printerState().portName);
 }
 
-void printCurrentScreen(const gfx::Framebuffer& screen) {
+std::string printCurrentScreen(const gfx::Framebuffer& screen) {
   const PrinterState& state = printerState();
-  loadForChart(screen, state.printerIndex, state.portName).printScreen(screen, chartJob(screen));
+  RasterEngine& e = loadForChart(screen, state.printerIndex, state.portName);
+  // The empty slot of the printer list prints nothing, and that is no failure.
+  if (e.engineError() == kUnknownPrinterError) return {};
+  if (!pc::isDateFileName(state.portName)) {
+    e.printScreen(screen, chartJob(screen));
+    return e.engineError() == 0 ? std::string() : std::string(kPrinterIoErrorMessage);
+  }
+  // The date file is replaced only by a complete print, so a failed one (a full disk) leaves
+  // the earlier print as it was. A link planted under its name is never written through.
+  struct stat st {};
+  if (lstat(state.portName.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return kPrinterIoErrorMessage;
+  pc::OutputFile file(state.portName, {}, pc::OutputFile::Special::Replace);
+  if (!file.ok()) return kPrinterIoErrorMessage;
+  FileOutput output(file);
+  e.printScreen(screen, chartJob(screen), output);
+  if (e.engineError() != 0 || !file.commit()) return kPrinterIoErrorMessage;
+  return {};
 }
 
 uint16_t printScreenTo(const gfx::Framebuffer& screen, int printerIndex, pc::OutputFile& output) {

@@ -14,8 +14,10 @@ namespace print {
 std::string printerStatusMessage();
 
 // Prints the screen turned on the page, 8 inches long, one inch from the top and left edges, to
-// the port or file in printerState(). Failures are recorded by the engine and never shown.
-void printCurrentScreen(const gfx::Framebuffer& screen);
+// the port or file in printerState(). Empty when it printed; otherwise the printer message to
+// flash as for a printer fault ("I/O ERROR": the port or file could not be opened or took
+// fewer bytes than sent). The date file is replaced only by a complete print.
+std::string printCurrentScreen(const gfx::Framebuffer& screen);
 
 // The same print with model printerIndex (0..123) into a file the caller opened, for the
 // command line; the engine's error code, 0 when all went well. The caller commits the file

@@ -2,38 +2,46 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
+
+#include "pc/stray_temporaries.h"
 
 namespace shell {
 
 namespace {
 
-constexpr std::string_view kTempPrefix = ".userpro.fil.";
 constexpr std::string_view kTempSuffix = ".tmp";
 
-// The pid in a temporary file's name, or 0 when the name is not one of ours.
-long pidOfTemporary(std::string_view name) {
-  if (name.substr(0, kTempPrefix.size()) != kTempPrefix) return 0;
-  if (name.size() <= kTempPrefix.size() + kTempSuffix.size()) return 0;
-  if (name.substr(name.size() - kTempSuffix.size()) != kTempSuffix) return 0;
-  const std::string digits(
-      name.substr(kTempPrefix.size(), name.size() - kTempPrefix.size() - kTempSuffix.size()));
-  if (digits.empty() || digits.size() > 9) return 0;
+// Earlier versions named the temporary file by the process id alone ('.' base '.' pid ".tmp");
+// such a file is removed like any other leftover once nobody holds its lock.
+bool isPidTemporary(std::string_view name, std::string_view prefix) {
+  if (name.size() <= prefix.size() + kTempSuffix.size() ||
+      name.substr(0, prefix.size()) != prefix ||
+      name.substr(name.size() - kTempSuffix.size()) != kTempSuffix)
+    return false;
+  const std::string_view digits =
+      name.substr(prefix.size(), name.size() - prefix.size() - kTempSuffix.size());
+  if (digits.size() > 9) return false;
   for (char c : digits)
-    if (c < '0' || c > '9') return 0;
-  return std::strtol(digits.c_str(), nullptr, 10);
+    if (c < '0' || c > '9') return false;
+  return true;
 }
 
-bool processGone(long pid) {
-  return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+void removeStalePidTemporaries(const std::string& path) {
+  const std::string directory = pc::directoryOf(path);
+  const std::string prefix = "." + pc::baseOf(path) + ".";
+  DIR* dir = opendir(directory.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = readdir(dir))
+    if (isPidTemporary(entry->d_name, prefix)) pc::removeIfStale(directory + "/" + entry->d_name);
+  closedir(dir);
 }
 
 // A profile the user cannot write, or one nobody may write (a file made read-only on
@@ -48,29 +56,56 @@ bool replaceable(const std::string& path) {
 
 }  // namespace
 
-ProfileFile::ProfileFile(std::string directory) : directory_(std::move(directory)) {}
+std::string profilePathFromEnvironment() {
+  const char* chosen = std::getenv("FINNOWCAST_PROFILE");
+  return chosen != nullptr && *chosen != '\0' ? std::string(chosen) : std::string(kProfileName);
+}
 
-std::string ProfileFile::profilePath() const {
-  return directory_ + "/" + kProfileName;
+ProfileFile::ProfileFile(std::string path) : path_(std::move(path)), seen_(diskState(path_)) {}
+
+ProfileFile::DiskState ProfileFile::diskState(const std::string& path) {
+  DiskState state;
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return state;
+  state.exists = true;
+  state.device = st.st_dev;
+  state.inode = st.st_ino;
+  state.size = st.st_size;
+  state.modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  state.changedNs = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+  return state;
+}
+
+std::string ProfileFile::fullPath() const {
+  if (!path_.empty() && path_[0] == '/') return path_;
+  char cwd[PATH_MAX];
+  std::string directory;
+  if (getcwd(cwd, sizeof cwd) != nullptr) {
+    directory = cwd;
+  } else {
+    // A current directory that was removed still has the name it had.
+    const ssize_t n = readlink("/proc/self/cwd", cwd, sizeof cwd - 1);
+    if (n <= 0) return path_;
+    directory.assign(cwd, static_cast<std::size_t>(n));
+    constexpr std::string_view kDeleted = " (deleted)";
+    if (directory.size() > kDeleted.size() &&
+        directory.compare(directory.size() - kDeleted.size(), kDeleted.size(), kDeleted) == 0)
+      directory.resize(directory.size() - kDeleted.size());
+  }
+  std::string relative = path_;
+  while (relative.compare(0, 2, "./") == 0) relative.erase(0, 2);
+  return directory + (directory == "/" ? "" : "/") + relative;
 }
 
 bool ProfileFile::create() {
-  const long ownPid = getpid();
-  if (DIR* dir = opendir(directory_.c_str())) {
-    while (const dirent* entry = readdir(dir)) {
-      // A file with this run's own pid is a leftover too: the run that made it was killed and
-      // its pid has come round again (always so for pid 1 in a container).
-      const long pid = pidOfTemporary(entry->d_name);
-      if (pid > 0 && (pid == ownPid || processGone(pid)))
-        unlink((directory_ + "/" + entry->d_name).c_str());
-    }
-    closedir(dir);
-  }
-  if (!replaceable(profilePath())) return false;
-  file_.emplace(profilePath(),
-                std::string(kTempPrefix) + std::to_string(ownPid) + std::string(kTempSuffix),
-                pc::OutputFile::Special::Replace);
+  removeStalePidTemporaries(path_);
+  if (!replaceable(path_)) return false;
+  file_.emplace(path_, std::string(), pc::OutputFile::Special::Replace);
   return file_->ok();
+}
+
+bool ProfileFile::changedOnDisk() const {
+  return !(diskState(path_) == seen_);
 }
 
 bool ProfileFile::commit(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "chart/chart_entry.h"
@@ -33,9 +34,15 @@ std::optional<chart::GraphicsFailure> runMenuUntilQuit() {
   return std::nullopt;
 }
 
+// The line after a profile that cannot be kept: where it is, and what the user can do.
+std::string whatToDo(const std::string& fullPath) {
+  return "The profile is kept in " + fullPath +
+         ": make that folder writable, or name another file with FINNOWCAST_PROFILE=PATH.\n";
+}
+
 }  // namespace
 
-ProgramOutcome runProgram(const std::string& directory) {
+ProgramOutcome runProgram(const std::string& profilePath) {
   std::vector<pc::Cell> userScreen;
   const int userCursor = textui::saveCursorPos();
   textui::hideCursor();
@@ -46,7 +53,7 @@ ProgramOutcome runProgram(const std::string& directory) {
 
   drawMainFrame();
 
-  ProfileFile profile(directory);
+  ProfileFile profile(profilePath);
   places::readUserProfile(profile.profilePath());
   drawPrinterLine();
   openMainMenu();
@@ -64,16 +71,23 @@ ProgramOutcome runProgram(const std::string& directory) {
   textui::normalCursor();
 
   ProgramOutcome outcome;
+  // Checked before this run's own rename, which changes the file too.
+  const bool changedMeanwhile = created && profile.changedOnDisk();
   const bool saved = created && profile.commit(places::userProfileText());
   if (graphicsFailure) {
     outcome.exitStatus = graphicsFailure->exitStatus;
     outcome.message = graphicsFailure->line;
   } else if (!created) {
     outcome.exitStatus = 1;
-    outcome.message = "Sorry, couldn't create a file named \"USERPRO.FIL\"!\n";
+    outcome.message =
+        "Sorry, couldn't create a file named \"USERPRO.FIL\"!\n" + whatToDo(profile.fullPath());
   } else if (!saved) {
     outcome.exitStatus = 1;
-    outcome.message = "Sorry, couldn't write the file named \"USERPRO.FIL\"!\n";
+    outcome.message =
+        "Sorry, couldn't write the file named \"USERPRO.FIL\"!\n" + whatToDo(profile.fullPath());
+  } else if (changedMeanwhile) {
+    outcome.message = "Another copy of finnowcast saved " + profile.fullPath() +
+                      " while this one ran; this copy's settings replaced it.\n";
   }
   return outcome;
 }

@@ -11,8 +11,9 @@ struct ProgramOutcome {
   std::string message;
 };
 
-// Saves the user's screen, draws the main screen, reads the profile, runs the main menu until
-// Quit, Escape or a quit request, then restores the screen and saves the profile.
-ProgramOutcome runProgram(const std::string& directory = ".");
+// Saves the user's screen, draws the main screen, reads the profile at profilePath, runs the
+// main menu until Quit, Escape or a quit request, then restores the screen and saves the
+// profile (saying so when another copy saved it meanwhile).
+ProgramOutcome runProgram(const std::string& profilePath = "userpro.fil");
 
 }  // namespace shell

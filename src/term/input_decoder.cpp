@@ -237,11 +237,15 @@ InputEvent InputDecoder::takeEvent() {
   return e;
 }
 
+void InputDecoder::push(InputEvent e) {
+  if (events_.size() < kMaxEvents) events_.push_back(std::move(e));
+}
+
 void InputDecoder::pushChar(int code) {
   InputEvent e;
   e.kind = InputEvent::Kind::Char;
   e.code = code;
-  events_.push_back(std::move(e));
+  push(std::move(e));
 }
 
 void InputDecoder::pushExtended(int scanCode) {
@@ -249,7 +253,7 @@ void InputDecoder::pushExtended(int scanCode) {
   InputEvent e;
   e.kind = InputEvent::Kind::Extended;
   e.code = scanCode;
-  events_.push_back(std::move(e));
+  push(std::move(e));
 }
 
 void InputDecoder::ground(uint8_t b, long nowMs) {
@@ -272,6 +276,16 @@ void InputDecoder::ground(uint8_t b, long nowMs) {
 }
 
 void InputDecoder::byte(uint8_t b, long nowMs) {
+  if (state_ == State::Csi || state_ == State::Ss3 || state_ == State::LinuxFunction ||
+      state_ == State::X10Mouse) {
+    if (nowMs - sequenceAt_ > kSequenceGapMs) {
+      // No terminal pauses a second inside a sequence it sends: this byte was typed, and the
+      // broken sequence before it must not swallow it.
+      ground(b, nowMs);
+      return;
+    }
+    sequenceAt_ = nowMs;
+  }
   switch (state_) {
     case State::Ground:
       ground(b, nowMs);
@@ -300,8 +314,10 @@ void InputDecoder::byte(uint8_t b, long nowMs) {
         ground(b, nowMs);
       } else if (b == '[') {
         state_ = State::Csi;
+        sequenceAt_ = nowMs;
       } else if (b == 'O') {
         state_ = State::Ss3;
+        sequenceAt_ = nowMs;
       } else if (b == ']' || b == '_' || b == '^' || b == 'P') {
         // A string (OSC, APC, PM, DCS) from the terminal comes in one burst; the same two
         // bytes with nothing after them are Alt+key.
@@ -436,7 +452,7 @@ void InputDecoder::finishCsi(uint8_t final) {
       e.kind =
           final == 'c' ? InputEvent::Kind::DeviceAttributes : InputEvent::Kind::GraphicsAttributes;
       e.params = params;
-      events_.push_back(std::move(e));
+      push(std::move(e));
     }
     return;
   }
@@ -534,7 +550,7 @@ void InputDecoder::finishString() {
     e.kind = InputEvent::Kind::KittyGraphics;
     const std::size_t semi = string_.find(';');
     e.ok = semi != std::string::npos && string_.compare(semi + 1, 2, "OK") == 0;
-    events_.push_back(std::move(e));
+    push(std::move(e));
   }
 }
 
@@ -566,7 +582,7 @@ void InputDecoder::mouse(int code, int col, int row, bool release) {
     buttonsHeld_ |= kHeldBit[button];
   }
   e.buttons = buttonsHeld_;
-  events_.push_back(std::move(e));
+  push(std::move(e));
 }
 
 }  // namespace term

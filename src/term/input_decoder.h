@@ -37,6 +37,12 @@ class InputDecoder {
   // A string sequence (OSC, DCS, APC) that pauses this long is given up, so a stray string
   // introducer can never swallow the keyboard. CSI and SS3 wait for their final byte always.
   static constexpr long kStringGapMs = 1000;
+  // A control sequence (CSI, SS3) waits for its final byte across reads, but a byte that comes
+  // this long after the sequence's last one was typed: the sequence is dropped, the byte kept.
+  static constexpr long kSequenceGapMs = 1000;
+  // The most events held until taken (more than one read of the terminal gives); events
+  // beyond are dropped, so that memory stays bounded whatever arrives.
+  static constexpr std::size_t kMaxEvents = 4096;
 
   // Decodes bytes that arrived at nowMs (a monotonic clock in milliseconds).
   void feed(std::string_view bytes, long nowMs);
@@ -69,6 +75,7 @@ class InputDecoder {
   void mouse(int code, int col, int row, bool release);
   void pushChar(int code);
   void pushExtended(int scanCode);
+  void push(InputEvent e);
 
   State state_ = State::Ground;
   long escapeAt_ = 0;
@@ -76,7 +83,8 @@ class InputDecoder {
   char privateMark_ = 0;
   std::string string_;  // start of an OSC/DCS/APC body (only a short prefix is kept)
   uint8_t stringKind_ = 0;
-  long stringAt_ = 0;  // arrival of the string's latest byte
+  long stringAt_ = 0;    // arrival of the string's latest byte
+  long sequenceAt_ = 0;  // arrival of the control sequence's latest byte
   uint32_t utf8Point_ = 0;
   int utf8Left_ = 0;
   uint16_t buttonsHeld_ = 0;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,8 @@ constexpr int kEndingSignals[] = {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
                                   SIGXFSZ, SIGSYS,  SIGTRAP, SIGPOLL, SIGSTKFLT, SIGPWR};
 // A pipe that breaks under the terminal's output is a hang-up: the program ends in order.
 constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+// After a quit signal, how long all writes together may wait for a terminal that takes nothing.
+constexpr long long kLeavingWriteMs = 500;
 
 // Everything the signal handlers and the exit hook touch: plain data, constant-initialised,
 // filled before the handlers are installed.
@@ -41,7 +44,8 @@ struct SignalPath {
   std::size_t restoreLength = 0;
   int wakeRead = -1;
   int wakeWrite = -1;
-  std::atomic<int> quit{0};
+  std::atomic<int> quit{0};     // the quit signal not yet taken, 0 when none
+  std::atomic<int> leaving{0};  // the first quit signal since the terminal was entered
   std::atomic<int> resize{0};
   std::atomic<int> resume{0};
   bool exitHookRegistered = false;
@@ -53,6 +57,10 @@ constinit SignalPath gPath{};
 void restoreFromSignal() {
   if (!gPath.armed) return;
   const int savedErrno = errno;
+  // What the terminal takes now: a terminal that stopped reading must not keep a dying
+  // process alive.
+  const int flags = fcntl(gPath.outFd, F_GETFL);
+  if (flags >= 0) fcntl(gPath.outFd, F_SETFL, flags | O_NONBLOCK);
   std::size_t done = 0;
   while (done < gPath.restoreLength) {
     const ssize_t n = ::write(gPath.outFd, gPath.restoreBytes + done, gPath.restoreLength - done);
@@ -60,6 +68,7 @@ void restoreFromSignal() {
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);
   }
+  if (flags >= 0) fcntl(gPath.outFd, F_SETFL, flags);
   if (gPath.haveTermios) tcsetattr(gPath.termiosFd, TCSANOW, &gPath.saved);
   errno = savedErrno;
 }
@@ -73,8 +82,11 @@ void wake() {
   errno = savedErrno;
 }
 
-void onQuitSignal(int) {
-  gPath.quit = 1;
+void onQuitSignal(int sig) {
+  int none = 0;
+  gPath.quit.compare_exchange_strong(none, sig);
+  none = 0;
+  gPath.leaving.compare_exchange_strong(none, sig);
   wake();
 }
 
@@ -128,7 +140,8 @@ void install(int sig, void (*handler)(int), int flags) {
 }
 
 void installHandlers() {
-  for (int sig : kQuitSignals) install(sig, onQuitSignal, SA_RESTART);
+  // No SA_RESTART: a write blocked on a terminal that stopped reading must return.
+  for (int sig : kQuitSignals) install(sig, onQuitSignal, 0);
   constexpr int kFatalFlags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
   for (int sig : kFatalSignals) install(sig, onFatalSignal, kFatalFlags);
   for (int sig : kEndingSignals) {
@@ -168,7 +181,8 @@ SignalFlags takeSignals() {
     while (::read(gPath.wakeRead, sink, sizeof sink) > 0) {
     }
   }
-  f.quit = gPath.quit.exchange(0) != 0;
+  f.quitSignal = gPath.quit.exchange(0);
+  f.quit = f.quitSignal != 0;
   f.resize = gPath.resize.exchange(0) != 0;
   f.resume = gPath.resume.exchange(0) != 0;
   return f;
@@ -225,6 +239,8 @@ void Terminal::armSignalPath() {
 void Terminal::enter() {
   if (entered_) return;
   entered_ = true;
+  gPath.leaving = 0;
+  leaveDeadlineMs_ = -1;
   armSignalPath();
   takeSignals();
   installHandlers();
@@ -258,6 +274,10 @@ void Terminal::setKittyImages(bool used) {
 void Terminal::write(std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
+    if (gPath.leaving != 0) {
+      writeWhileLeaving(bytes.substr(done));
+      return;
+    }
     const ssize_t n = ::write(outFd_, bytes.data() + done, bytes.size() - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
@@ -269,6 +289,45 @@ void Terminal::write(std::string_view bytes) {
     } else {
       return;  // the terminal is gone
     }
+  }
+}
+
+void Terminal::writeWhileLeaving(std::string_view bytes) {
+  const auto nowMs = [] {
+    return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now().time_since_epoch())
+                                      .count());
+  };
+  if (leaveDeadlineMs_ < 0) leaveDeadlineMs_ = nowMs() + kLeavingWriteMs;
+  // A descriptor of our own that never blocks, so the shell's stays as it was; where the
+  // output cannot be opened again, its flags are changed for the moment of the write.
+  int fd = ::open(("/proc/self/fd/" + std::to_string(outFd_)).c_str(),
+                  O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const bool own = fd >= 0;
+  int flags = -1;
+  if (!own) {
+    fd = outFd_;
+    flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  }
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN) break;
+    const long long left = leaveDeadlineMs_ - nowMs();
+    if (left <= 0) break;
+    pollfd p{fd, POLLOUT, 0};
+    if (::poll(&p, 1, static_cast<int>(left)) <= 0 && errno != EINTR) break;
+  }
+  if (own) {
+    ::close(fd);
+  } else if (flags >= 0) {
+    fcntl(fd, F_SETFL, flags);
   }
 }
 

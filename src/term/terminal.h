@@ -3,7 +3,9 @@
 // runs, and the terminal as it was found on every way out.
 //
 // Exactly one Terminal may be entered at a time. While it is, signal handlers are installed:
-// SIGINT, SIGTERM, SIGHUP and SIGPIPE only raise a flag (see takeSignals()); SIGTSTP restores
+// SIGINT, SIGTERM, SIGHUP and SIGPIPE only raise a flag (see takeSignals()) and interrupt a
+// write the terminal does not take; from then on writes wait for the terminal for half a
+// second in all, so the program can end even when nothing reads its output; SIGTSTP restores
 // the terminal before the process stops and SIGCONT asks for raw mode and a full redraw; the
 // fatal signals (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL), every other signal whose default
 // action ends the process (SIGQUIT, SIGUSR1, SIGALRM, SIGXCPU ..., unless it was ignored) and
@@ -20,6 +22,7 @@ namespace term {
 // What the signal handlers noticed since the last call (each flag is cleared by reading it).
 struct SignalFlags {
   bool quit = false;    // SIGINT, SIGTERM, SIGHUP or SIGPIPE
+  int quitSignal = 0;   // ... which one (the first, when several came)
   bool resize = false;  // SIGWINCH
   bool resume = false;  // SIGCONT: raw mode and the screen must be set up again
 };
@@ -67,12 +70,15 @@ class Terminal {
 
  private:
   void armSignalPath();
+  // Writes what the terminal takes before the leaving deadline, without blocking.
+  void writeWhileLeaving(std::string_view bytes);
   int inFd_;
   int outFd_;
   bool haveTermios_ = false;
   termios saved_{};
   bool entered_ = false;
   bool kittyImages_ = false;
+  long long leaveDeadlineMs_ = -1;  // set once a quit signal was seen during a write
 };
 
 }  // namespace term

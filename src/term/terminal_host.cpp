@@ -72,6 +72,7 @@ bool TerminalHost::readInput(int waitMs) {
 void TerminalHost::handleSignals(pc::Machine& machine) {
   const SignalFlags flags = takeSignals();
   if (flags.quit || inputEnded_) machine.quitRequested = true;
+  if (flags.quit && quitSignal_ == 0) quitSignal_ = flags.quitSignal;
   inputEnded_ = false;
   if (flags.resume) {
     terminal_.reenter();
@@ -267,7 +268,9 @@ display::Protocol TerminalHost::detectGraphics(bool askKitty) {
       } else if (e.kind == InputEvent::Kind::DeviceAttributes) {
         attributes = e.params;
         answered = true;
-      } else {
+      } else if (early_.size() < InputDecoder::kMaxEvents) {
+        // Keys typed meanwhile wait for the first poll, as many as one read gives at most:
+        // a flood of input during the wait must not cost memory without bound.
         early_.push_back(std::move(e));
       }
     }

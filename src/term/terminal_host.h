@@ -53,6 +53,9 @@ class TerminalHost : public pc::Host {
   // The terminal as the pictures see it: size, colours, graphics limit.
   const display::TerminalSize& terminalSize() const { return size_; }
   void setProtocol(display::Protocol protocol) { options_.protocol = protocol; }
+  /// The termination signal (SIGINT, SIGTERM, SIGHUP, SIGPIPE) that asked the program to end,
+  /// 0 when none did; the program exits with 128 + it, as a shell reports such an end.
+  int quitSignal() const { return quitSignal_; }
   display::Protocol protocol() const { return options_.protocol; }
 
  private:
@@ -76,8 +79,9 @@ class TerminalHost : public pc::Host {
   InputDecoder decoder_;
   Presenter presenter_;
   Clock::time_point start_ = Clock::now();
-  bool inputClosed_ = false;      // end of input or error: never polled again
-  bool inputEnded_ = false;       // ... and the machine has not been told yet
+  bool inputClosed_ = false;  // end of input or error: never polled again
+  bool inputEnded_ = false;   // ... and the machine has not been told yet
+  int quitSignal_ = 0;
   std::deque<InputEvent> early_;  // typed while the start-up queries were answered
   display::TerminalSize size_;
   int maxImageWidth_ = 1000, maxImageHeight_ = 1000;

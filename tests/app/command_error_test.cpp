@@ -54,3 +54,27 @@ TEST(CommandError, EndsWithTheHelpHint) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value of any length gives a line one can read: its start, a mark of what was left out, and
+// the end with the help hint; a cut never splits a UTF-8 character.
+TEST(CommandError, OverlongValuesAreCutAndMarked) {
+  const std::string value(131072, 'x');
+  const std::string line =
+      app::errorLine("periods", "unknown place \"" + value + "\"; try 'finnowcast periods --help'");
+  EXPECT_LT(line.size(), 500u);
+  EXPECT_EQ(line.rfind("finnowcast periods: unknown place \"xxx", 0), 0u) << line;
+  EXPECT_NE(line.find(" bytes cut ...]"), std::string::npos) << line;
+  const std::string end = "xx\"; try 'finnowcast periods --help'\n";
+  EXPECT_EQ(line.substr(line.size() - end.size()), end);
+
+  std::string wide;
+  for (int i = 0; i < 300; ++i) wide += "\xc3\xa9";  // é, two bytes each
+  const std::string cut = app::errorLine(wide, wide);
+  EXPECT_EQ(app::printable(cut.substr(0, cut.size() - 1)), cut.substr(0, cut.size() - 1))
+      << "a character was split";
+  EXPECT_EQ(app::errorLine("chart", "short"), "finnowcast chart: short\n");
+}
+
+}  // namespace

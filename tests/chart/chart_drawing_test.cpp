@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,8 @@
 #include "pc/break_request.h"
 #include "pc/keyboard.h"
 #include "print/printer_state.h"
+#include "support/file_size_limit.h"
+#include "support/scratch_dir.h"
 #include "textui/input.h"
 
 namespace {
@@ -416,6 +420,35 @@ TEST_F(ChartPrinting, PAfterTheProblemIsMendedPrints) {
   EXPECT_FALSE(chart::runKeyLoop(*state, drawing));
   EXPECT_GT(std::filesystem::file_size(output), 1000u);
   EXPECT_EQ(state->readoutText, "7:36");
+}
+
+// A print that fails on its way (here the date file meets a full disk, as a file size limit
+// makes it) is flashed as a printer fault, and the earlier print in the date file survives.
+TEST_F(ChartPrinting, AFailedPrintIsFlashedAndKeepsTheEarlierPrint) {
+  testing_support::ScratchDir dir;
+  const std::string datePath = dir / "F0621.DAT";
+  testing_support::writeText(datePath, "earlier print");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  print::printerState().portName = "F0621.DAT";
+  const chart::ChartDrawing drawing = draw();
+  host.shown.clear();
+  host.key('p').key('q');
+
+  bool stayed = true;
+  {
+    const testing_support::FileSizeLimit fullDisk(4096);
+    stayed = chart::runKeyLoop(*state, drawing);
+  }
+  std::filesystem::current_path(before);
+
+  EXPECT_FALSE(stayed);
+  std::vector<std::string> want;
+  for (int i = 0; i < 5; ++i) want.insert(want.end(), {" /200", "I/O ERROR/500"});
+  want.push_back("Please correct and try again./2000");
+  EXPECT_EQ(host.shown, want);
+  EXPECT_EQ(testing_support::readText(datePath), "earlier print");
+  EXPECT_EQ(dir.listing(), "F0621.DAT ");
 }
 
 TEST(ChartMoonText, WordsCompareWithTheNeighbouringDays) {

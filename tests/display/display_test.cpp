@@ -12,6 +12,7 @@
 #include <string>
 #include <tuple>
 
+#include "../support/file_size_limit.h"
 #include "../support/png_reader.h"
 #include "../support/scratch_dir.h"
 #include "display/frame_view.h"
@@ -443,21 +444,15 @@ TEST(Png, FailedWriteKeepsTheEarlierPicture) {
   testing_support::ScratchDir dir;
   const std::string path = dir / "chart.png";
   testing_support::writeText(path, "earlier picture");
-  struct sigaction ignore {
-  }, previousAction{};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &previousAction);
-  rlimit previous{};
-  getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit small = previous;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   int error = 0;
-  testing::internal::CaptureStderr();
-  const bool written = display::writePng(sampleScreen("vga"), path, &error);
-  const std::string said = testing::internal::GetCapturedStderr();
-  setrlimit(RLIMIT_FSIZE, &previous);
-  sigaction(SIGXFSZ, &previousAction, nullptr);
+  bool written = true;
+  std::string said;
+  {
+    const testing_support::FileSizeLimit fullDisk(1000);
+    testing::internal::CaptureStderr();
+    written = display::writePng(sampleScreen("vga"), path, &error);
+    said = testing::internal::GetCapturedStderr();
+  }
   EXPECT_FALSE(written);
   EXPECT_EQ(error, EFBIG);
   EXPECT_EQ(said, "");

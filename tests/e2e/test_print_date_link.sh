@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The date file is never written through a symbolic link: in a shared directory a link planted
-# under its name would send the printer stream to another file. The print is refused silently,
-# as every print failure is, and the chart goes on.
+# under its name would send the printer stream to another file. The print is refused and shown
+# as a printer fault ("I/O ERROR"), and the chart goes on.
 source "$(dirname "$0")/lib.sh"
 
 datefile="F$(TZ=UTC date +%m%d).DAT"
@@ -26,8 +26,7 @@ ln -s victim "$E2E_RUN_DIR/$datefile"
 e2e_keys c
 e2e_wait_for "White Bass" || e2e_fail "no second chart"
 e2e_keys p
-# Keys are read in order, so the menu after this Escape shows that the print was tried and
-# no printer fault was shown: a fault waits for a key, and would take the Escape.
+e2e_wait_for "I/O ERROR" || e2e_fail "the refused print was not shown as a printer fault"
 e2e_keys Escape
 e2e_wait_for "F. Assign a printer and output port" || e2e_fail "no menu after the second chart"
 [ "$(cat "$E2E_RUN_DIR/victim")" = "not for the printer" ] || e2e_fail "the link was followed"

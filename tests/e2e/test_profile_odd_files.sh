@@ -16,7 +16,7 @@ e2e_wait_for " ► Predictions for" 2 || e2e_fail "start-up waited on the pipe"
 pid="$(e2e_program_pid)"
 [ -n "$pid" ] || e2e_fail "no program process"
 kill -TERM "$pid"
-e2e_wait_for "status 0" || e2e_fail "SIGTERM did not end the run in order"
+e2e_wait_for "status 143" || e2e_fail "SIGTERM did not end the run in order"
 e2e_wait_for_prompt || e2e_fail "the shell did not come back"
 [ -f "$E2E_RUN_DIR/userpro.fil" ] || e2e_fail "the pipe was not replaced by a profile"
 e2e_expect_terminal_restored

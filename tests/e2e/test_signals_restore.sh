@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Signals that end the program by their default action (SIGQUIT, SIGUSR1, SIGALRM) still give
 # the terminal back: alternate screen left, mouse reporting off, cursor shown, tty settings as
-# they were; the process dies by the signal all the same. SIGPIPE counts as a hang-up and ends
-# the program in order.
+# they were; the process dies by the signal all the same. SIGPIPE counts as a hang-up: it ends
+# the program in order, with the status of a process that the signal ended.
 source "$(dirname "$0")/lib.sh"
 program="$1"
 
@@ -15,11 +15,7 @@ for sig in QUIT USR1 ALRM PIPE; do
   pid="$(e2e_program_pid)"
   [ -n "$pid" ] || e2e_fail "no program process ($sig)"
   kill -"$sig" "$pid"
-  if [ "$sig" = PIPE ]; then
-    expected=0
-  else
-    expected=$((128 + $(kill -l "$sig")))
-  fi
+  expected=$((128 + $(kill -l "$sig")))
   e2e_wait_for "status $expected" || e2e_fail "SIG$sig did not end the program with $expected"
   e2e_wait_for_prompt || e2e_fail "the shell did not come back after SIG$sig"
   e2e_expect_terminal_restored

@@ -8,11 +8,14 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
+#include "../support/file_size_limit.h"
 #include "../support/scratch_dir.h"
 
 namespace {
@@ -79,27 +82,17 @@ TEST(OutputFile, WriteBeyondTheFileSizeLimitFailsAndKeepsTheTarget) {
   ScratchDir dir;
   const std::string target = dir / "stream.dat";
   writeText(target, "old stream");
-  struct sigaction ignore {
-  }, previousAction{};
-  ignore.sa_handler = SIG_IGN;
-  sigaction(SIGXFSZ, &ignore, &previousAction);
-  rlimit previous{};
-  getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit small = previous;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   bool wrote = true;
   bool committed = true;
   int error = 0;
   {
+    const testing_support::FileSizeLimit fullDisk(4096);
     pc::OutputFile out(target);
     const std::string block(10000, 'x');
     wrote = out.write(block);
     committed = out.commit();
     error = out.error();
   }
-  setrlimit(RLIMIT_FSIZE, &previous);
-  sigaction(SIGXFSZ, &previousAction, nullptr);
   EXPECT_FALSE(wrote);
   EXPECT_FALSE(committed);
   EXPECT_EQ(error, EFBIG);
@@ -197,6 +190,83 @@ TEST(OutputFile, MovedFileIsCommittedOnceAndRemovedOnce) {
   ASSERT_TRUE(second.commit());
   EXPECT_EQ(readText(dir / "a"), "moved");
   EXPECT_EQ(dir.listing(), "a ");
+}
+
+}  // namespace
+
+namespace {
+
+// Runs body in a child process and returns its wait status.
+template <typename Body>
+int inChild(Body body) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    body();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return status;
+}
+
+// A run killed part way leaves no temporary file: every catchable ending signal removes it, and
+// the one left by SIGKILL is removed by the next write of the same target, while a temporary
+// whose writer still runs is left alone.
+TEST(OutputFile, TemporariesOfKilledRunsAreRemoved) {
+  ScratchDir dir;
+  const std::string target = dir / "out.prn";
+  writeText(target, "earlier print");
+  for (const int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGUSR1, SIGALRM}) {
+    const int status = inChild([&] {
+      signal(sig, SIG_DFL);
+      pc::OutputFile out(target);
+      out.write(std::string_view("half a print"));
+      raise(sig);
+    });
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << strsignal(sig);
+    EXPECT_EQ(dir.listing(), "out.prn ") << strsignal(sig);
+  }
+
+  const int killed = inChild([&] {
+    pc::OutputFile out(target);
+    out.write(std::string_view("half a print"));
+    raise(SIGKILL);
+  });
+  ASSERT_TRUE(WIFSIGNALED(killed));
+  ASSERT_EQ(dir.listing().find(".out.prn."), 0u) << "SIGKILL left nothing to find";
+
+  // A writer that still runs: its file stays while another run writes the same target.
+  int ready[2], finish[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(finish), 0);
+  const pid_t writer = fork();
+  if (writer == 0) {
+    {
+      pc::OutputFile out(target);
+      const char c = out.ok() ? 'y' : 'n';
+      [[maybe_unused]] const ssize_t w = ::write(ready[1], &c, 1);
+      char done;
+      [[maybe_unused]] const ssize_t r = ::read(finish[0], &done, 1);
+    }
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ASSERT_EQ(c, 'y');
+  {
+    pc::OutputFile next(target);
+    ASSERT_TRUE(next.write(std::string_view("new print")));
+    ASSERT_TRUE(next.commit());
+  }
+  // The killed run's file is gone; the running writer's file is still there.
+  const std::string listing = dir.listing();
+  EXPECT_EQ(listing.find(".out.prn."), 0u) << listing;
+  EXPECT_EQ(listing.find(".out.prn.", 1), std::string::npos) << listing;
+  ASSERT_EQ(::write(finish[1], "x", 1), 1);
+  waitpid(writer, nullptr, 0);
+  EXPECT_EQ(dir.listing(), "out.prn ");
+  EXPECT_EQ(readText(target), "new print");
+  for (int fd : {ready[0], ready[1], finish[0], finish[1]}) close(fd);
 }
 
 }  // namespace

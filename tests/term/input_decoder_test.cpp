@@ -129,13 +129,14 @@ TEST(InputDecoder, SgrMouseReports) {
 }
 
 TEST(InputDecoder, SplitSequencesWaitForTheirFinalByte) {
-  // An SSH connection may cut a sequence anywhere; after ESC [ or ESC O nothing is guessed.
+  // An SSH connection may cut a sequence anywhere; after ESC [ or ESC O nothing is guessed
+  // while the rest comes within a second.
   const std::string seq = "\x1b[1;5C\x1bOA\x1b[<0;10;5M";
   for (std::size_t cut = 1; cut < seq.size(); ++cut) {
     InputDecoder d;
     d.feed(seq.substr(0, cut), 0);
-    d.expire(5000);  // a long pause between the parts
-    d.feed(seq.substr(cut), 5000);
+    d.expire(900);  // a long pause between the parts, yet under a second
+    d.feed(seq.substr(cut), 900);
     d.expire(10000);
     // A cut right after a lone ESC (before its '[' or 'O') turns into Escape: that is the
     // timing rule for a lone ESC, not a mistake of the decoder.
@@ -171,6 +172,12 @@ TEST(InputDecoder, LateOrStalledIntroducersNeverSwallowKeys) {
       {"a late [ still starts a sequence", {{"\x1b", 0}, {"[D", 100}}, "x75"},
       {"stalled osc", {{"\x1b]11;rgb:", 0}, {"x", 2000}}, "c120"},
       {"stalled dcs terminator", {{"\x1bP1$r\x1b", 0}, {"y", 2000}}, "c121"},
+      // A control sequence cut short (a broken connection, a stray ESC [) does not take the
+      // key typed a second later as its final byte.
+      {"stalled csi", {{"\x1b[1;", 0}, {"q", 1500}}, "c113"},
+      {"stalled ss3", {{"\x1bO", 0}, {"q", 1500}}, "c113"},
+      {"stalled x10 mouse", {{"\x1b[M ", 0}, {"ab", 1500}}, "c97 c98"},
+      {"csi resumed within the second", {{"\x1b[1;5", 0}, {"C", 900}}, "x116"},
   };
   for (const StringCase& c : cases) {
     InputDecoder d;
@@ -199,8 +206,8 @@ TEST(InputDecoder, LoneEscapeSettlesAfterItsWait) {
   d.feed("\x1b", 400);
   d.feed("[", 420);
   EXPECT_EQ(d.msUntilExpiry(420), -1);
-  d.expire(9000);
-  d.feed("D", 9000);
+  d.expire(1400);
+  d.feed("D", 1400);
   EXPECT_EQ(drain(d), "x75");
 }
 

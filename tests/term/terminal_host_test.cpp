@@ -6,10 +6,25 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define FC_HEAP_FROM_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FC_HEAP_FROM_SANITIZER 1
+#endif
+#endif
+#ifdef FC_HEAP_FROM_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
 #include "pc/machine.h"
 #include "term/terminal.h"
@@ -244,6 +259,46 @@ TEST(TerminalHost, GraphicsDetectionByQuery) {
     host.poll(m, 0);
     EXPECT_EQ(keysOf(m), "97 98 ");
   }
+}
+
+// Bytes of the heap in use now.
+std::size_t heapInUse() {
+#ifdef FC_HEAP_FROM_SANITIZER
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+// Typing (or pasting, or a runaway program on the other end) during the start-up wait and after
+// it: what is held for the program stays within a few megabytes however much arrives, and the
+// first keys still reach it.
+TEST(TerminalHost, InputFloodKeepsMemoryBounded) {
+  constexpr std::size_t kLimit = 16u << 20;
+  constexpr std::size_t kFlood = 3u << 20;
+  PipeTerminal pipes;
+  term::Terminal terminal(pipes.input[0], pipes.output[1]);
+  term::TerminalHost host(terminal, {});
+  pc::Machine m(&host);
+  const std::size_t before = heapInUse();
+  std::thread typist([&] {
+    const std::string block(1 << 16, 'a');
+    for (std::size_t sent = 0; sent < kFlood; sent += block.size())
+      if (write(pipes.input[1], block.data(), block.size()) < 0) return;
+    pipes.closeInput();
+  });
+  host.detectGraphics(false);
+  std::size_t peak = heapInUse();
+  // The rest of the flood through the keyboard polls.
+  for (int i = 0; i < 5000 && !m.quitRequested; ++i) {
+    host.poll(m, 1);
+    peak = std::max(peak, heapInUse());
+  }
+  typist.join();
+  EXPECT_TRUE(m.quitRequested) << "the flood did not end";
+  EXPECT_LT(peak - std::min(peak, before), kLimit) << "held for the input at its peak";
+  ASSERT_TRUE(m.keyboard.hasKey());
+  EXPECT_EQ(m.keyboard.take(), 'a');
 }
 
 TEST(TerminalHost, DetectionGivesUpWhenNothingAnswers) {
