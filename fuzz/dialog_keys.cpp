@@ -110,7 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Start-up as the program does it, without the profile file.
   textui::mouseStart(0x55);
   shell::drawMainFrame();
-  state::appState().redrawStatusLines = shell::drawStatusLines;
   shell::drawPrinterLine();
   shell::openMainMenu();
   shell::setTodayAsDate();
