@@ -27,7 +27,12 @@ for args in "${commands[@]}"; do
   cli_expect_error "finnowcast: TZ names an unknown time zone: \"$PWD/bad.tz\"" \
     env TZ="$PWD/bad.tz" "$prog" $args
 done
-ls x.* 2>/dev/null && cli_fail "a refused run wrote a file"
+# The interactive program refuses the damaged zone at start, before the terminal is touched.
+out=$(TZ="$PWD/bad.tz" "$prog" 2>err </dev/null)
+status=$?
+[ "$status" -eq 2 ] && [ -z "$out" ] && [ "$(cat err)" = "finnowcast: TZ names an unknown time zone: \"$PWD/bad.tz\"" ] ||
+  cli_fail "interactive with a damaged TZ: status $status, out [$out], err [$(cat err)]"
+ls x.* userpro.fil 2>/dev/null && cli_fail "a refused run wrote a file"
 
 # --zone forms: hours, hours:minutes, signs; anything else is refused.
 for zone in 6 -1 -5:30 5:45 +3:30 -14 12 0:30; do

@@ -69,17 +69,19 @@ TEST(ZoneClock, OffsetsAtInstantsOfEachKindOfZone) {
   }
 }
 
-// Every hour of two years agrees with the C library reading the same zones, field by field.
+// Every hour of two and a half years (1996 a leap year) agrees with the C library reading the
+// same zones, field by field: database zones and rules of every date form.
 TEST(ZoneClock, AgreesWithTheCLibraryHourByHour) {
   const char* saved = std::getenv("TZ");
   const std::string previous = saved != nullptr ? saved : "";
   for (const char* name :
        {"America/Chicago", "Europe/Berlin", "Australia/Sydney", "Asia/Kathmandu",
-        "Pacific/Kiritimati", "CST6CDT,M4.1.0,M10.5.0", "XYZ-10ABC,M10.1.0,M4.1.0/3"}) {
+        "Pacific/Kiritimati", "CST6CDT,M4.1.0,M10.5.0", "XYZ-10ABC,M10.1.0,M4.1.0/3",
+        "XYZ5ABC4,59/-1,300/167", "XYZ5ABC,J60,J300", "<+0530>-5:30", "EST5EDT"}) {
     const pc::ZoneClock clock = zone(name);
     setenv("TZ", name, 1);
     tzset();
-    for (std::time_t t = utc(1994, 1, 1); t < utc(1996, 1, 1); t += 3600) {
+    for (std::time_t t = utc(1994, 7, 1); t < utc(1997, 1, 1); t += 3600) {
       const std::tm want = pc::localTime(t);
       const pc::CivilTime got = clock.civil(t);
       ASSERT_EQ(got.offsetSeconds, want.tm_gmtoff) << name << " " << t;
