@@ -59,6 +59,11 @@ TEST(SolunarTable, TheHardDaysGiveTheTrueTimes) {
        "moonset 00:25:23 underfoot 05:58:33 sunrise 07:18:58 moonrise 10:28:19 "
        "overhead 18:28:40 sunset 19:11:25",
        "-", "-"},
+      // Summer time begins at 02:00: the moonrise before it is on the clock of before.
+      {"Berlin", "Europe/Berlin", 5231, -1324, 2027, 3, 28,
+       "moonrise 01:23:54 overhead 05:44:23 sunrise 06:51:01 moonset 09:02:53 "
+       "underfoot 18:10:35 sunset 19:33:11",
+       "-", "-"},
       // The overhead of 23:15 on the 12th is not repeated after midnight on the 13th.
       {"Berlin", "Europe/Berlin", 5231, -1324, 2027, 12, 12,
        "moonset 07:05:47 sunrise 08:07:43 underfoot 10:44:39 moonrise 14:18:13 "
