@@ -19,6 +19,7 @@ declare -A allowed=(
   [display]="gfx pc"
   [term]="display gfx pc"
   [astro]="pc"
+  [tides]=""
   [textui]="pc state"
   [print]="textui gfx pc state"
   [places]="textui print pc state"  # the profile keeps the printer choice (PrinterState)
