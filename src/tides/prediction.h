@@ -43,7 +43,8 @@ struct Extreme {
 inline constexpr double kLeastRange = 0.01;
 
 /// Every high and low water from `from` (inclusive) to `to` (exclusive), in time order,
-/// alternating. The result for an instant does not depend on the span asked for.
+/// each kept against its neighbours as dropRipples says (two highs may follow each other where
+/// the water stands for hours). A water is found the same, to a second, whatever span holds it.
 std::vector<Extreme> extremesBetween(const Harmonics& station, UnixSeconds from, UnixSeconds to);
 
 }  // namespace tides

@@ -1,0 +1,170 @@
+#include "app/tide_report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "export/json_writer.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kFeetPerMetre = 1.0 / 0.3048;
+
+std::string format(const char* pattern, auto... values) {
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer, pattern, values...);
+  return buffer;
+}
+
+/// The instant rounded to the nearest minute, which is the precision shown.
+tides::UnixSeconds toMinute(tides::UnixSeconds at) {
+  return (at + 30) / 60 * 60;
+}
+
+std::string localDate(const pc::CivilTime& c) {
+  return format("%04d-%02d-%02d", c.year, c.month, c.day);
+}
+
+std::string heightText(double metres, HeightUnits units) {
+  return units == HeightUnits::Metric ? format("%6.2f m", metres)
+                                      : format("%6.2f ft", metres * kFeetPerMetre);
+}
+
+std::string datumText(const tides::StationRow& s) {
+  return s.hasDatum() ? std::string(s.datum) : std::string("mean sea level");
+}
+
+}  // namespace
+
+HeightUnits localeHeightUnits() {
+  for (const char* name : {"LC_ALL", "LC_MEASUREMENT", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) continue;
+    return std::string_view(value).find("_US") != std::string_view::npos ? HeightUnits::Imperial
+                                                                         : HeightUnits::Metric;
+  }
+  return HeightUnits::Metric;
+}
+
+std::string isoLocalMinute(const pc::ZoneClock& clock, tides::UnixSeconds at) {
+  const pc::CivilTime c = clock.civil(static_cast<std::time_t>(toMinute(at)));
+  const int offset = std::abs(c.offsetSeconds) / 60;
+  return format("%04d-%02d-%02dT%02d:%02d:00%c%02d:%02d", c.year, c.month, c.day, c.hour, c.minute,
+                c.offsetSeconds < 0 ? '-' : '+', offset / 60, offset % 60);
+}
+
+TideReport tideReport(const tides::StationRow& station, double distanceKm,
+                      const pc::ZoneClock& clock, int year, int month, int day, int days) {
+  TideReport report{&station, distanceKm, {}, {}};
+  const tides::Harmonics h = tides::harmonicsOf(station);
+  const tides::UnixSeconds from = clock.dayStart(year, month, day);
+  const pc::CivilTime first = clock.civil(static_cast<std::time_t>(from));
+  const tides::UnixSeconds to = clock.instantOf(first.year, first.month, first.day + days);
+  report.extremes = tides::extremesBetween(h, from, to);
+  for (tides::UnixSeconds at = from; at < to; at += 3600)
+    report.hourly.emplace_back(at, tides::heightAt(h, at));
+  return report;
+}
+
+std::vector<std::string> tideWarnings(const TideReport& report) {
+  std::vector<std::string> lines;
+  if (report.distanceKm > kTideNearKm)
+    lines.push_back(
+        format("Warning: the nearest tide station is %.0f km away; its tides may "
+               "differ from the place's.",
+               report.distanceKm));
+  if (!report.station->hasDatum())
+    lines.push_back("Warning: the station gives no chart datum; heights are about mean sea level.");
+  return lines;
+}
+
+std::string tideText(const exporter::ReportPlace& place, const TideReport& report,
+                     const pc::ZoneClock& clock, HeightUnits units) {
+  const tides::StationRow& s = *report.station;
+  std::string out;
+  out += "Tides" + (place.name.empty() ? std::string() : " for " + place.name) + "\n";
+  out += format("Station: %s (%s), %.1f km away; heights above %s\n", s.name, s.id,
+                report.distanceKm, datumText(s).c_str());
+  for (const std::string& line : tideWarnings(report)) out += line + "\n";
+  out += std::string(kNotForNavigation) + "\n\nHigh and low water\n";
+  for (const tides::Extreme& e : report.extremes) {
+    const pc::CivilTime c = clock.civil(static_cast<std::time_t>(toMinute(e.at)));
+    out += format("  %s  %02d:%02d  %-4s %s\n", localDate(c).c_str(), c.hour, c.minute,
+                  e.high ? "high" : "low", heightText(e.height, units).c_str());
+  }
+  out += "\nHourly height\n";
+  std::string day;
+  for (const auto& [at, height] : report.hourly) {
+    const pc::CivilTime c = clock.civil(static_cast<std::time_t>(at));
+    const std::string date = localDate(c);
+    out += format("  %s  %02d:%02d  %s\n", date == day ? "          " : date.c_str(), c.hour,
+                  c.minute, heightText(height, units).c_str());
+    day = date;
+  }
+  return out;
+}
+
+std::string tideJson(const exporter::ReportPlace& place, const TideReport& report,
+                     const pc::ZoneClock& clock) {
+  const tides::StationRow& s = *report.station;
+  exporter::JsonWriter w;
+  w.beginObject();
+  exporter::writeHead(w, "tides", place);
+  w.key("notice");
+  w.value(kNotForNavigation);
+  w.key("station");
+  w.beginObject();
+  w.key("id");
+  w.value(s.id);
+  w.key("name");
+  w.value(s.name);
+  w.key("lat");
+  w.fixed(s.latitude(), 5);
+  w.key("lon");
+  w.fixed(s.longitude(), 5);
+  w.key("distanceKm");
+  w.fixed(report.distanceKm, 1);
+  w.key("datum");
+  if (s.hasDatum())
+    w.value(s.datum);
+  else
+    w.value("MSL");
+  w.key("source");
+  w.value(tides::sourceName(s.source));
+  w.endObject();
+  w.key("warnings");
+  w.beginArray();
+  for (const std::string& line : tideWarnings(report)) w.value(line);
+  w.endArray();
+  w.key("extremes");
+  w.beginArray();
+  for (const tides::Extreme& e : report.extremes) {
+    w.beginObject();
+    w.key("type");
+    w.value(e.high ? "high" : "low");
+    w.key("at");
+    w.value(isoLocalMinute(clock, e.at));
+    w.key("height");
+    w.fixed(e.height, 3);
+    w.endObject();
+  }
+  w.endArray();
+  w.key("hourly");
+  w.beginArray();
+  for (const auto& [at, height] : report.hourly) {
+    w.beginObject();
+    w.key("at");
+    w.value(isoLocalMinute(clock, at));
+    w.key("height");
+    w.fixed(height, 3);
+    w.endObject();
+  }
+  w.endArray();
+  w.endObject();
+  return w.finish();
+}
+
+}  // namespace app
