@@ -1,8 +1,10 @@
 // finnowcast tides: the high and low waters and hourly heights at the tide station nearest a
 // place, predicted from the station's harmonic constants.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/command_error.h"
@@ -24,14 +26,22 @@ double decimalDegrees(int packed) {
   return packed < 0 ? -degrees : degrees;
 }
 
-/// The place's clock: the zone of TZ when it names one, else the place's standard time.
-pc::ZoneClock placeClock(const places::Place& place) {
-  if (const char* tz = std::getenv("TZ"); tz && *tz) {
-    std::string_view name(tz);
-    if (name.front() == ':') name.remove_prefix(1);
-    if (auto clock = pc::ZoneClock::load(name)) return *clock;
-  }
-  return pc::ZoneClock::fixedMinutesEast(-60 * place.timeZone);
+/// The place's clock: the zone of TZ, with its daylight saving time, when its standard time in
+/// the year is the place's; else the place's standard time all year (a Seattle place under the
+/// default Chicago TZ is shown on Pacific standard time, not on Chicago's clock).
+pc::ZoneClock placeClock(const places::Place& place, int year) {
+  const pc::ZoneClock standard = pc::ZoneClock::fixedMinutesEast(-60 * place.timeZone);
+  const char* tz = std::getenv("TZ");
+  if (!tz || !*tz) return standard;
+  std::string_view name(tz);
+  if (name.front() == ':') name.remove_prefix(1);
+  const std::optional<pc::ZoneClock> zone = pc::ZoneClock::load(name);
+  if (!zone) return standard;
+  // Daylight saving time moves the clock forward, so the standard offset is the lesser of
+  // midwinter's and midsummer's in either hemisphere.
+  const int january = zone->offsetSecondsAt(standard.instantOf(year, 1, 15));
+  const int july = zone->offsetSecondsAt(standard.instantOf(year, 7, 15));
+  return std::min(january, july) == -3600 * place.timeZone ? *zone : standard;
 }
 
 }  // namespace
@@ -46,7 +56,7 @@ const Command& tidesCommand() {
   static const Command kCommand{
       "tides",
       "The high and low waters and the hourly heights of the tide at the station nearest a "
-      "place, predicted from its harmonic constants.",
+      "place, predicted from its harmonic constants (not for navigation).",
       joined(placeOptions(90, "hours local standard time lags UTC (6 for US Central)"),
              {
                  monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
@@ -92,7 +102,7 @@ int runTides(const OptionValues& values) {
     }
   }
   const int days = values.has("--days") ? values.at("--days").number : 1;
-  const pc::ZoneClock clock = placeClock(place);
+  const pc::ZoneClock clock = placeClock(place, day.year);
   const TideReport report = tideReport(*chosen.station, chosen.distanceKm, clock, day.year,
                                        day.date.month0 + 1, day.date.day, days);
   HeightUnits units = localeHeightUnits();

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The tides command as a user runs it: the nearest station and its waters as a table, in feet
+# and metres, as JSON on the place's own clock, and the plain refusals: no station near, an
+# unknown station id.
+source "$(dirname "$0")/cli_lib.sh"
+prog="$1"
+json_get() { /usr/bin/env python3 -c "import json,sys; d=json.load(sys.stdin); print($1)"; }
+seattle=(--lat 4736 --lon 12220 --zone 8 --name Seattle --date 06-21 --year 2026)
+export TZ=America/Los_Angeles
+
+text=$(LANG=C.UTF-8 "$prog" tides "${seattle[@]}" --days 2) || cli_fail "tides failed"
+printf '%s\n' "$text" | grep -q '^Station: Seattle (noaa/9447130), 0\.[0-9] km away; heights above MLLW$' ||
+  cli_fail "tides: no station line: $text"
+printf '%s\n' "$text" | grep -q 'not for navigation' || cli_fail "tides: no navigation notice"
+waters=$(printf '%s\n' "$text" | grep -cE '^  2026-06-2[12]  [0-9]{2}:[0-9]{2}  (high|low) ')
+[ "$waters" -ge 7 ] && [ "$waters" -le 8 ] || cli_fail "tides: $waters waters in two days: $text"
+hours=$(printf '%s\n' "$text" | grep -cE '^  (2026-06-2[12]|          )  [0-9]{2}:00 +-?[0-9]+\.[0-9]{2} m$')
+[ "$hours" -eq 48 ] || cli_fail "tides: $hours hourly lines in two days"
+printf '%s\n' "$text" | grep -q 'Warning' && cli_fail "tides: a warning for a station 0.5 km away"
+
+# Feet by default in a US locale; --units wins over the locale.
+LANG=en_US.UTF-8 "$prog" tides "${seattle[@]}" | grep -qE ' ft$' || cli_fail "tides: no feet in en_US"
+LANG=en_US.UTF-8 "$prog" tides "${seattle[@]}" --units metric | grep -qE ' ft$' &&
+  cli_fail "tides --units metric: feet"
+
+json=$("$prog" tides "${seattle[@]}" --json)
+summary=$(printf '%s' "$json" | json_get '(d["kind"], d["station"]["id"], d["station"]["lat"] > 47, d["station"]["lon"] < -122, d["station"]["datum"], "navigation" in d["notice"], sorted({e["type"] for e in d["extremes"]}), d["extremes"][0]["at"][:10], d["extremes"][0]["at"][-6:], len(d["hourly"]))') ||
+  cli_fail "tides --json does not parse"
+[ "$summary" = "('tides', 'noaa/9447130', True, True, 'MLLW', True, ['high', 'low'], '2026-06-21', '-07:00', 24)" ] ||
+  cli_fail "tides --json: $summary"
+
+# Under a TZ of another standard time the place keeps its own standard time.
+TZ=America/Chicago "$prog" tides "${seattle[@]}" --json | grep -q '"at": "2026-06-21T00:00:00-08:00"' ||
+  cli_fail "tides under the Chicago TZ: not on Pacific standard time"
+
+# A station farther than 50 km is used with a warning; none within 200 km is refused.
+far=$("$prog" tides --lat 4800 --lon 12000 --zone 8 --date 06-21 --year 2026) ||
+  cli_fail "tides 100 km inland failed"
+printf '%s\n' "$far" | grep -q '^Warning: the nearest tide station is [0-9]* km away' ||
+  cli_fail "tides: no distance warning: $far"
+cli_expect_error "finnowcast tides: no tide station within 200 km of the place; the nearest is * km away*" \
+  "$prog" tides --place Quincy --date 06-21
+cli_expect_error 'finnowcast tides: no tide station "noaa/1"*' \
+  "$prog" tides "${seattle[@]}" --station noaa/1
+
+cli_finish
