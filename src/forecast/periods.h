@@ -11,17 +11,14 @@
 #include "chart/activity_curve.h"
 #include "forecast/model_run.h"
 #include "forecast/rating.h"
+#include "forecast/solunar_table.h"
 
 namespace forecast {
-
-enum class PeriodKind { Major, Minor, Sun };
 
 /// Major for the moon overhead and underfoot, minor for moonrise and moonset, sun otherwise.
 PeriodKind periodKindOf(chart::PeakKind event);
 /// "overhead", "underfoot", "moonrise", "moonset", "sunrise", "sunset".
 std::string_view eventName(chart::PeakKind event);
-/// "major", "minor", "sun".
-std::string_view kindName(PeriodKind kind);
 
 /// One peak of the model within the day.
 struct SolunarEvent {

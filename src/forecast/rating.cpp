@@ -7,13 +7,6 @@
 
 namespace forecast {
 
-std::string_view ratingWord(int score) {
-  if (score < 50) return "Poor";
-  if (score < 65) return "Fair";
-  if (score < 80) return "Good";
-  return "Best";
-}
-
 DayRating rateDay(const chart::ActivityCurve& curve, int first, int last, int curveHeight) {
   const chart::ChartLayout& layout = chart::chartLayout(2);
   // The left scale puts 100 at scaleMidY + yScalePercent; the curve is drawn upwards from
