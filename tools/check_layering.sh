@@ -25,7 +25,7 @@ declare -A allowed=(
   [places]="textui print pc state"  # the profile keeps the printer choice (PrinterState)
   [dates]="textui pc state"
   [chart]="astro print textui gfx pc state"
-  [forecast]="chart astro pc state"  # the reports read the chart's own model run
+  [forecast]="chart astro tides pc state"  # the reports read the chart's own model run
   [export]="forecast chart astro pc"
   [shell]="chart places dates print astro textui gfx pc state"
 )

@@ -1,10 +1,8 @@
 // finnowcast tides: the high and low waters and hourly heights at the tide station nearest a
 // place, predicted from the station's harmonic constants.
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "app/command_error.h"
@@ -16,35 +14,6 @@
 #include "tides/stations.h"
 
 namespace app {
-
-namespace {
-
-/// Decimal degrees of a packed angle (degrees * 100 + minutes).
-double decimalDegrees(int packed) {
-  const int magnitude = std::abs(packed);
-  const double degrees = magnitude / 100 + (magnitude % 100) / 60.0;
-  return packed < 0 ? -degrees : degrees;
-}
-
-/// The place's clock: the zone of TZ, with its daylight saving time, when its standard time in
-/// the year is the place's; else the place's standard time all year (a Seattle place under the
-/// default Chicago TZ is shown on Pacific standard time, not on Chicago's clock).
-pc::ZoneClock placeClock(const places::Place& place, int year) {
-  const pc::ZoneClock standard = pc::ZoneClock::fixedMinutesEast(-60 * place.timeZone);
-  const char* tz = std::getenv("TZ");
-  if (!tz || !*tz) return standard;
-  std::string_view name(tz);
-  if (name.front() == ':') name.remove_prefix(1);
-  const std::optional<pc::ZoneClock> zone = pc::ZoneClock::load(name);
-  if (!zone) return standard;
-  // Daylight saving time moves the clock forward, so the standard offset is the lesser of
-  // midwinter's and midsummer's in either hemisphere.
-  const int january = zone->offsetSecondsAt(standard.instantOf(year, 1, 15));
-  const int july = zone->offsetSecondsAt(standard.instantOf(year, 7, 15));
-  return std::min(january, july) == -3600 * place.timeZone ? *zone : standard;
-}
-
-}  // namespace
 
 const Command& tidesCommand() {
   static const std::string kNotes =
@@ -78,8 +47,8 @@ int runTides(const OptionValues& values) {
   const DayInput day = commandDay(values);
   if (!day.place) return commandError(command.name, day.error);
   const places::Place& place = *day.place;
-  const double latitude = decimalDegrees(place.latitude);
-  const double longitude = -decimalDegrees(place.longitude);
+  const double latitude = forecast::decimalDegrees(place.latitude);
+  const double longitude = -forecast::decimalDegrees(place.longitude);
 
   tides::NearStation chosen;
   if (values.has("--station")) {
@@ -102,13 +71,11 @@ int runTides(const OptionValues& values) {
     }
   }
   const int days = values.has("--days") ? values.at("--days").number : 1;
-  const pc::ZoneClock clock = placeClock(place, day.year);
+  const pc::ZoneClock clock = forecastClock(place);
   const TideReport report = tideReport(*chosen.station, chosen.distanceKm, clock, day.year,
                                        day.date.month0 + 1, day.date.day, days);
-  HeightUnits units = localeHeightUnits();
-  if (values.has("--units"))
-    units = values.at("--units").text == "imperial" ? HeightUnits::Imperial : HeightUnits::Metric;
-  const exporter::ReportPlace where = reportPlace(place);
+  const HeightUnits units = heightUnits(values);
+  const exporter::ReportPlace where = reportPlace(place, clock);
   const std::string text =
       values.has("--json") ? tideJson(where, report, clock) : tideText(where, report, clock, units);
   std::fputs(text.c_str(), stdout);

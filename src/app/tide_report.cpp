@@ -49,6 +49,23 @@ HeightUnits localeHeightUnits() {
   return HeightUnits::Metric;
 }
 
+OptionSpec noTidesOption() {
+  return flagOption("--no-tides", "leave out the tides of a place near a tide station");
+}
+
+void addDayTides(forecast::RatedDay& day, const places::Place& place, const OptionValues& values) {
+  if (values.has("--no-tides")) return;
+  day.tides = forecast::dayTidesNear(forecast::decimalDegrees(place.latitude),
+                                     -forecast::decimalDegrees(place.longitude), day.table.dayStart,
+                                     day.table.dayEnd);
+  if (day.tides) day.tides->feet = localeHeightUnits() == HeightUnits::Imperial;
+}
+
+HeightUnits heightUnits(const OptionValues& values) {
+  if (!values.has("--units")) return localeHeightUnits();
+  return values.at("--units").text == "imperial" ? HeightUnits::Imperial : HeightUnits::Metric;
+}
+
 std::string isoLocalMinute(const pc::ZoneClock& clock, tides::UnixSeconds at) {
   const pc::CivilTime c = clock.civil(static_cast<std::time_t>(toMinute(at)));
   const int offset = std::abs(c.offsetSeconds) / 60;

@@ -6,27 +6,38 @@
 #include <string>
 #include <vector>
 
+#include "app/options.h"
 #include "export/forecast_json.h"
+#include "forecast/day_tides.h"
+#include "forecast/month.h"
 #include "pc/zone_clock.h"
+#include "places/place_database.h"
 #include "tides/prediction.h"
 #include "tides/stations.h"
 
 namespace app {
 
-/// Farther than this, a station is named with a warning; farther than kTideReachKm, none is
-/// used.
-inline constexpr double kTideNearKm = 50.0;
-inline constexpr double kTideReachKm = 200.0;
-
-/// The line every tide output carries.
-inline constexpr const char* kNotForNavigation =
-    "Predicted astronomical tides only, not for navigation.";
+// Farther than forecast::kTideNearKm, a station is named with a warning; farther than
+// forecast::kTideReachKm, none is used.
+using forecast::kNotForNavigation;
+using forecast::kTideNearKm;
+using forecast::kTideReachKm;
 
 /// Heights in metres or in feet.
 enum class HeightUnits { Metric, Imperial };
 
 /// Imperial where the locale's measurement (LC_ALL, LC_MEASUREMENT, then LANG) is the US's.
 HeightUnits localeHeightUnits();
+
+/// Heights in feet or metres, as the option says or else as localeHeightUnits().
+HeightUnits heightUnits(const OptionValues& values);
+
+/// The "--no-tides" row of the commands that show tides beside the days.
+OptionSpec noTidesOption();
+
+/// Adds to the day its waters at the station nearest the place when one lies within
+/// kTideNearKm, unless the options say --no-tides; heights in the locale's units.
+void addDayTides(forecast::RatedDay& day, const places::Place& place, const OptionValues& values);
 
 /// What the report shows: the station, its distance from the place, the span (whole local
 /// days from `from`), its waters and hourly heights, all in UTC seconds.

@@ -29,10 +29,6 @@ summary=$(printf '%s' "$json" | json_get '(d["kind"], d["station"]["id"], d["sta
 [ "$summary" = "('tides', 'noaa/9447130', True, True, 'MLLW', True, ['high', 'low'], '2026-06-21', '-07:00', 24)" ] ||
   cli_fail "tides --json: $summary"
 
-# Under a TZ of another standard time the place keeps its own standard time.
-TZ=America/Chicago "$prog" tides "${seattle[@]}" --json | grep -q '"at": "2026-06-21T00:00:00-08:00"' ||
-  cli_fail "tides under the Chicago TZ: not on Pacific standard time"
-
 # A station farther than 50 km is used with a warning; none within 200 km is refused.
 far=$("$prog" tides --lat 4800 --lon 12000 --zone 8 --date 06-21 --year 2026) ||
   cli_fail "tides 100 km inland failed"
@@ -42,5 +38,26 @@ cli_expect_error "finnowcast tides: no tide station within 200 km of the place; 
   "$prog" tides --place Quincy --date 06-21
 cli_expect_error 'finnowcast tides: no tide station "noaa/1"*' \
   "$prog" tides "${seattle[@]}" --station noaa/1
+
+# Beside the periods and the month: the same waters as the tides command, --no-tides leaves them
+# out, and a place far from the sea has none.
+day=$("$prog" periods "${seattle[@]}") || cli_fail "periods at Seattle failed"
+printf '%s\n' "$day" | grep -q '^Tides at Seattle (noaa/9447130, 0\.[0-9] km away), heights above MLLW\.$' ||
+  cli_fail "periods: no tide station line: $day"
+[ "$(printf '%s\n' "$day" | grep -cE '^(high|low) +[0-9]{2}:[0-9]{2}  -?[0-9.]+ (m|ft)$')" -eq 4 ] ||
+  cli_fail "periods: not the day's four waters: $day"
+"$prog" periods "${seattle[@]}" --no-tides | grep -q 'Tides at' && cli_fail "periods --no-tides shows tides"
+"$prog" periods --place Quincy --date 06-21 | grep -q 'Tides at' && cli_fail "periods: tides at Quincy"
+same=$( { "$prog" tides "${seattle[@]}" --json | json_get '[(e["type"], e["at"]) for e in d["extremes"]]'
+          "$prog" periods "${seattle[@]}" --json | json_get '[(e["type"], e["at"]) for e in d["day"]["tides"]["extremes"]]'; } | uniq | wc -l)
+[ "$same" -eq 1 ] || cli_fail "periods --json: not the tides command's waters"
+month=$("$prog" month --lat 4736 --lon 12220 --zone 8 --month 6 --year 2026 --json |
+        json_get '(len(d["days"]), sum(1 for x in d["days"] if len(x["tides"]["extremes"]) >= 3), d["days"][0]["tides"]["station"]["id"], "navigation" in d["days"][0]["tides"]["notice"])') ||
+  cli_fail "month --json does not parse"
+[ "$month" = "(30, 30, 'noaa/9447130', True)" ] || cli_fail "month --json tides: $month"
+[ "$("$prog" month --lat 4736 --lon 12220 --zone 8 --month 6 --year 2026 | grep -c '^     tides:  [HL] ')" -eq 30 ] ||
+  cli_fail "month: not a tide line a day"
+"$prog" month --lat 4736 --lon 12220 --zone 8 --month 6 --year 2026 --no-tides --json | grep -q '"tides"' &&
+  cli_fail "month --no-tides --json has tides"
 
 cli_finish
