@@ -114,18 +114,21 @@ void turningPoints(const Harmonics& station, UnixSeconds start, int days,
 
 /// The least time between two high (or two low) waters in a row at the station, in seconds:
 /// within it the second is a wobble of the same water. None where the quarter-diurnal tides
-/// are large enough to make double high or low waters (shallow-water stations).
-double leastSameKindGap(const Harmonics& station) {
+/// are large enough to make double high or low waters (shallow-water stations). The dominant
+/// wave is the largest of the tidal band with the node factors of `at`.
+double leastSameKindGap(const Harmonics& station, UnixSeconds at) {
   const std::span<const Constituent> table = constituents();
+  const std::vector<Wave> waves = wavesOfDay(station, at);
   double m2 = 0, quarter = 0, dominant = 0, dominantSpeed = 0;
-  for (const Harmonic& h : station.terms) {
+  for (std::size_t k = 0; k < station.terms.size(); ++k) {
+    const Harmonic& h = station.terms[k];
     const Constituent& c = table[h.constituent];
     if (c.name == "M2") m2 += h.amplitude;
     if (c.name == "M4" || c.name == "MS4") quarter += h.amplitude;
     const double speed = speedOf(c);
     // The tidal band: periods of one to thirty hours.
-    if (speed >= 12.0 && speed <= 360.0 && h.amplitude > dominant) {
-      dominant = h.amplitude;
+    if (speed >= 12.0 && speed <= 360.0 && waves[k].amplitude > dominant) {
+      dominant = waves[k].amplitude;
       dominantSpeed = speed;
     }
   }
@@ -155,7 +158,11 @@ void dropRipples(std::vector<Extreme>& points, double leastGap) {
     double least = 0;
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
       const double p = prominence(i);
-      if (offends(i, p) && (worst == 0 || p < least)) {
+      // Of two as prominent, the lesser high (or the higher low) goes: the water is the other.
+      const bool lesser = worst != 0 && p == least && points[i].high == points[worst].high &&
+                          (points[i].high ? points[i].height < points[worst].height
+                                          : points[i].height > points[worst].height);
+      if (offends(i, p) && (worst == 0 || p < least || lesser)) {
         worst = i;
         least = p;
       }
@@ -179,7 +186,7 @@ std::vector<Extreme> extremesBetween(const Harmonics& station, UnixSeconds from,
   const UnixSeconds first = dayStartOf(from - kMarginSeconds);
   const int days = static_cast<int>((dayStartOf(to + kMarginSeconds) - first) / kSecondsPerDay) + 1;
   turningPoints(station, first, days, points);
-  dropRipples(points, leastSameKindGap(station));
+  dropRipples(points, leastSameKindGap(station, first));
   std::erase_if(points, [&](const Extreme& e) { return e.at < from || e.at >= to; });
   return points;
 }

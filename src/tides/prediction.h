@@ -38,13 +38,15 @@ struct Extreme {
   bool operator==(const Extreme&) const = default;
 };
 
-/// Pairs of a high and a low water closer in height than this are a ripple of the curve, not a
-/// tide, and are left out.
+/// A turning point of the curve that rises or falls less than this to a neighbour is a ripple,
+/// not a tide, and is left out.
 inline constexpr double kLeastRange = 0.01;
 
-/// Every high and low water from `from` (inclusive) to `to` (exclusive), in time order,
-/// each kept against its neighbours as dropRipples says (two highs may follow each other where
-/// the water stands for hours). A water is found the same, to a second, whatever span holds it.
+/// Every high and low water from `from` (inclusive) to `to` (exclusive), in time order. Left
+/// out, least prominent first, are the ripples and any high (or low) that follows one of its
+/// own kind within about a quarter of the main tide's period (the lesser of the two goes);
+/// where the water stands for hours, two highs (or lows) may follow each other. A water is
+/// found the same, to a second, whatever span holds it.
 std::vector<Extreme> extremesBetween(const Harmonics& station, UnixSeconds from, UnixSeconds to);
 
 }  // namespace tides

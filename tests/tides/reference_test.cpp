@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -69,10 +70,27 @@ std::map<std::string, std::vector<tides::Extreme>> referenceWaters() {
   return waters;
 }
 
+/// The least rise or fall from the water at `i` to a neighbour in its list.
+double prominence(const std::vector<tides::Extreme>& list, std::size_t i) {
+  double least = 1e9;
+  if (i > 0) least = std::min(least, std::abs(list[i].height - list[i - 1].height));
+  if (i + 1 < list.size()) least = std::min(least, std::abs(list[i + 1].height - list[i].height));
+  return least;
+}
+
+/// A water one list has and the other has not, and where.
+struct Unpaired {
+  const std::vector<tides::Extreme>* list;
+  std::size_t index;
+  const char* what;  // "extra" (ours only) or "missing" (the reference's only)
+  bool excused = false;
+};
+
 TEST(ReferencePredictor, AYearOfHighsAndLowsAgreesAtStationsOfEveryOcean) {
   const auto reference = referenceWaters();
   ASSERT_EQ(reference.size(), std::size(kStations))
       << "the reference predictor did not run: `npm ci` in tools/tide-data (make test does)";
+  int excusedInAll = 0, watersInAll = 0;
   for (const char* id : kStations) {
     SCOPED_TRACE(id);
     const tides::StationRow* station = tides::findStation(id);
@@ -85,41 +103,69 @@ TEST(ReferencePredictor, AYearOfHighsAndLowsAgreesAtStationsOfEveryOcean) {
     for (const tides::Extreme& e : ours)
       if (e.at >= kYearStart + kEdge && e.at < kYearEnd - kEdge) inner.push_back(e);
     EXPECT_GT(inner.size(), 600u);
-    // Walk both lists in time order: a pair within two minutes is one water; anything else is
-    // a water only one of them has.
-    int faults = 0;
-    std::ostringstream unpairedList;
-    auto fault = [&](const std::string& what, const tides::Extreme& e) {
-      std::ostringstream line;
-      line << what << (e.high ? " high" : " low") << " at " << e.at << ", " << e.height << " m";
-      if (what == "extra" || what == "missing")
-        unpairedList << line.str() << "\n";
-      else if (++faults <= 12)
-        ADD_FAILURE() << line.str();
-    };
+    watersInAll += static_cast<int>(theirs.size());
+
+    // Walk both lists in time order: a pair within two minutes is one water, which must agree
+    // in kind and within 2 cm; anything else is a water only one of them has.
+    std::vector<Unpaired> unpaired;
     std::size_t i = 0, j = 0;
-    int unpaired = 0;
     while (i < inner.size() || j < theirs.size()) {
       if (i < inner.size() && j < theirs.size() && std::llabs(inner[i].at - theirs[j].at) <= 120) {
-        if (inner[i].high != theirs[j].high || std::abs(inner[i].height - theirs[j].height) > 0.02)
-          fault("differs from the reference's " + std::to_string(theirs[j].height) + " m:",
-                inner[i]);
+        EXPECT_TRUE(inner[i].high == theirs[j].high &&
+                    std::abs(inner[i].height - theirs[j].height) <= 0.02)
+            << "water at " << inner[i].at << ": ours " << inner[i].height << " m "
+            << (inner[i].high ? "high" : "low") << ", the reference's " << theirs[j].height << " m "
+            << (theirs[j].high ? "high" : "low");
         ++i;
         ++j;
       } else if (j == theirs.size() || (i < inner.size() && inner[i].at < theirs[j].at)) {
-        ++unpaired;
-        fault("extra", inner[i++]);
+        unpaired.push_back({&inner, i++, "extra"});
       } else {
-        ++unpaired;
-        fault("missing", theirs[j++]);
+        unpaired.push_back({&theirs, j++, "missing"});
       }
     }
-    EXPECT_EQ(faults, 0) << "waters the two predictions both have differ";
-    // Where the curve has two nearly equal highs (or lows) a few hours apart, as at the small
-    // diurnal tides of the Gulf of Mexico and Antarctica, which one is the water depends on
-    // a tenth of a millimetre; a handful a year may be paired differently.
-    EXPECT_LE(unpaired, 10) << "waters only one of the predictions has:\n" << unpairedList.str();
+    // These are the same tide told two ways, and only these are let through:
+    // - a high (or low) water whose top is two humps half an hour to 7.5 hours apart (a water
+    //   merely placed otherwise is no such case): the reference calls the later hump the
+    //   water, this program the higher (at a low, the lower), or the two humps lie within 1 cm
+    //   of each other and a tenth of a millimetre between the models decides;
+    // - a ripple whose rise or fall lies within a millimetre of the 1 cm that makes it a
+    //   water, which a tenth of a millimetre between the two models puts on either side;
+    // - where the water stands for hours, one of two highs (or lows) in a row, with no low
+    //   between them, that one prediction keeps and the other takes for the same water.
+    for (Unpaired& u : unpaired) {
+      const std::vector<tides::Extreme>& list = *u.list;
+      const tides::Extreme& e = list[u.index];
+      if (std::abs(prominence(list, u.index) - tides::kLeastRange) <= 0.001) u.excused = true;
+      if ((u.index > 0 && list[u.index - 1].high == e.high) ||
+          (u.index + 1 < list.size() && list[u.index + 1].high == e.high))
+        u.excused = true;
+      for (const Unpaired& other : unpaired) {
+        const tides::Extreme& o = (*other.list)[other.index];
+        const long long apart = std::llabs(o.at - e.at);
+        if (other.list == u.list || o.high != e.high || apart < 1800 || apart > 15 * 1800) continue;
+        const tides::Extreme& mine = u.list == &inner ? e : o;
+        const tides::Extreme& theirsToo = u.list == &inner ? o : e;
+        const bool moreExtreme =
+            mine.high ? mine.height > theirsToo.height : mine.height < theirsToo.height;
+        if (moreExtreme || std::abs(o.height - e.height) <= 0.01) u.excused = true;
+      }
+    }
+    std::ostringstream left;
+    for (const Unpaired& u : unpaired) {
+      const tides::Extreme& e = (*u.list)[u.index];
+      if (u.excused) {
+        ++excusedInAll;
+        continue;
+      }
+      left << u.what << (e.high ? " high" : " low") << " at " << e.at << ", " << e.height << " m\n";
+    }
+    EXPECT_EQ(left.str(), "") << "waters only one of the predictions has";
   }
+  // They are rare, almost all at the stations whose tide is small and diurnal: a few in a
+  // thousand waters.
+  EXPECT_LE(excusedInAll * 200, watersInAll);
+  std::printf("%d of %d waters told differently but let through\n", excusedInAll, watersInAll);
 }
 
 }  // namespace
