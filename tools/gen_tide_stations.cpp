@@ -1,6 +1,7 @@
 // Generates the tide station table from the station extract (data/tide-stations.tsv.gz, written
-// by tools/tide-data/extract.mjs): one row a station and the constituents packed as bytes, so
-// the program reads no file for them and compiles them quickly.
+// by tools/tide-data/extract.mjs): one row a station (a subordinate one with the index of its
+// reference station and its offsets) and the constituents packed as bytes, so the program
+// reads no file for them and compiles them quickly.
 //
 //   gen_tide_stations EXTRACT.tsv.gz OUTPUT.cpp
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,9 +69,17 @@ int main(int argc, char** argv) {
   std::string text;
   if (!readAll(argv[1], text)) return fail(std::string("cannot read ") + argv[1]);
 
-  std::ostringstream rows;
+  // Row texts are finished once every id's index is known: a subordinate names its reference.
+  struct Row {
+    std::string head;       // the fields up to the source
+    std::string reference;  // "" for a reference station
+    std::string offsets;    // the WaterOffsets initialiser
+    std::string where;
+  };
+  std::vector<Row> rowList;
+  std::map<std::string, std::size_t> indexOf;
   std::string bytes;
-  std::size_t stations = 0, harmonics = 0, lineNumber = 0;
+  std::size_t stations = 0, harmonics = 0, subordinates = 0, lineNumber = 0;
   std::string previousId;
   for (const std::string& line : split(text, '\n')) {
     ++lineNumber;
@@ -89,7 +99,24 @@ int main(int argc, char** argv) {
       return fail(where + "position out of range");
     const long meanLevel = f[6].empty() ? 0 : std::stol(f[6]);
     const std::size_t first = harmonics;
-    for (const std::string& term : split(f[7], ' ')) {
+    Row row;
+    row.where = where;
+    if (!f[7].empty() && f[7][0] == '@') {
+      // @REFERENCE highMinutes lowMinutes highHeight lowHeight ratio|fixed
+      const std::vector<std::string> p = split(f[7].substr(1), ' ');
+      if (p.size() != 6 || (p[5] != "ratio" && p[5] != "fixed"))
+        return fail(where + "bad offsets \"" + f[7] + "\"");
+      const long highMinutes = std::stol(p[1]), lowMinutes = std::stol(p[2]);
+      if (std::labs(highMinutes) > 1440 || std::labs(lowMinutes) > 1440)
+        return fail(where + "time offset out of range");
+      row.reference = p[0];
+      row.offsets = "{" + std::to_string(highMinutes) + ", " + std::to_string(lowMinutes) + ", " +
+                    std::to_string(std::stol(p[3])) + ", " + std::to_string(std::stol(p[4])) +
+                    ", " + (p[5] == "ratio" ? "true" : "false") + "}";
+      ++subordinates;
+    }
+    for (const std::string& term :
+         row.reference.empty() ? split(f[7], ' ') : std::vector<std::string>{}) {
       const std::vector<std::string> p = split(term, ':');
       if (p.size() != 3) return fail(where + "bad constituent \"" + term + "\"");
       const std::optional<uint8_t> index = tides::constituentIndex(p[0]);
@@ -102,10 +129,28 @@ int main(int argc, char** argv) {
         bytes += static_cast<char>(v);
       ++harmonics;
     }
-    rows << "    {" << literal(f[0]) << ", " << literal(f[1]) << ", " << literal(f[4]) << ", "
+    if (row.reference.empty() && harmonics == first) return fail(where + "no constituents");
+    std::ostringstream head;
+    head << "    {" << literal(f[0]) << ", " << literal(f[1]) << ", " << literal(f[4]) << ", "
          << literal(f[5]) << ", " << latitude << ", " << longitude << ", " << meanLevel << ", "
-         << first << ", " << harmonics - first << ", StationSource::" << source << "},\n";
+         << first << ", " << harmonics - first << ", StationSource::" << source;
+    row.head = head.str();
+    indexOf[f[0]] = rowList.size();
+    rowList.push_back(row);
     ++stations;
+  }
+
+  std::ostringstream rows;
+  for (const Row& row : rowList) {
+    rows << row.head;
+    if (row.reference.empty()) {
+      rows << ", -1, {}},\n";
+      continue;
+    }
+    const auto it = indexOf.find(row.reference);
+    if (it == indexOf.end() || !rowList[it->second].reference.empty())
+      return fail(row.where + "no reference station " + row.reference);
+    rows << ", " << it->second << ", " << row.offsets << "},\n";
   }
 
   std::ofstream out(argv[2]);
@@ -119,6 +164,7 @@ int main(int argc, char** argv) {
   out << "    \"\";\n\n}  // namespace tides::generated\n";
   out.close();
   if (!out) return fail(std::string("cannot write ") + argv[2]);
-  std::cout << "gen_tide_stations: " << stations << " stations, " << harmonics << " constituents\n";
+  std::cout << "gen_tide_stations: " << stations << " stations (" << subordinates
+            << " subordinate), " << harmonics << " constituents\n";
   return 0;
 }

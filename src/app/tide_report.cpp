@@ -28,9 +28,14 @@ std::string localDate(const pc::CivilTime& c) {
   return format("%04d-%02d-%02d", c.year, c.month, c.day);
 }
 
+/// The value rounded to hundredths, without the sign of a negative zero ("-0.00").
+double hundredths(double value) {
+  return std::round(value * 100.0) / 100.0 + 0.0;
+}
+
 std::string heightText(double metres, HeightUnits units) {
-  return units == HeightUnits::Metric ? format("%6.2f m", metres)
-                                      : format("%6.2f ft", metres * kFeetPerMetre);
+  return units == HeightUnits::Metric ? format("%6.2f m", hundredths(metres))
+                                      : format("%6.2f ft", hundredths(metres * kFeetPerMetre));
 }
 
 std::string datumText(const tides::StationRow& s) {
@@ -76,13 +81,14 @@ std::string isoLocalMinute(const pc::ZoneClock& clock, tides::UnixSeconds at) {
 TideReport tideReport(const tides::StationRow& station, double distanceKm,
                       const pc::ZoneClock& clock, int year, int month, int day, int days) {
   TideReport report{&station, distanceKm, {}, {}};
-  const tides::Harmonics h = tides::harmonicsOf(station);
   const tides::UnixSeconds from = clock.dayStart(year, month, day);
   const pc::CivilTime first = clock.civil(static_cast<std::time_t>(from));
   const tides::UnixSeconds to = clock.instantOf(first.year, first.month, first.day + days);
-  report.extremes = tides::extremesBetween(h, from, to);
-  for (tides::UnixSeconds at = from; at < to; at += 3600)
-    report.hourly.emplace_back(at, tides::heightAt(h, at));
+  report.extremes = tides::stationWaters(station, from, to);
+  const int hours = static_cast<int>((to - from + 3599) / 3600);
+  const std::vector<double> heights = tides::stationHeights(station, from, hours, 3600);
+  for (int i = 0; i < hours; ++i)
+    report.hourly.emplace_back(from + 3600 * i, heights[static_cast<std::size_t>(i)]);
   return report;
 }
 
@@ -90,7 +96,7 @@ std::vector<std::string> tideWarnings(const TideReport& report) {
   std::vector<std::string> lines;
   if (report.distanceKm > kTideNearKm)
     lines.push_back(
-        format("Warning: the nearest tide station is %.0f km away; its tides may "
+        format("Warning: the tide station is %.0f km from the place; its tides may "
                "differ from the place's.",
                report.distanceKm));
   if (!report.station->hasDatum())
@@ -105,6 +111,11 @@ std::string tideText(const exporter::ReportPlace& place, const TideReport& repor
   out += "Tides" + (place.name.empty() ? std::string() : " for " + place.name) + "\n";
   out += format("Station: %s (%s), %.1f km away; heights above %s\n", s.name, s.id,
                 report.distanceKm, datumText(s).c_str());
+  if (s.subordinate()) {
+    const tides::StationRow& from = tides::predictedFrom(s);
+    out +=
+        format("Waters: those of %s (%s) moved by this station's offsets.\n", from.name, from.id);
+  }
   for (const std::string& line : tideWarnings(report)) out += line + "\n";
   out += std::string(kNotForNavigation) + "\n\nHigh and low water\n";
   for (const tides::Extreme& e : report.extremes) {
@@ -151,6 +162,11 @@ std::string tideJson(const exporter::ReportPlace& place, const TideReport& repor
     w.value("MSL");
   w.key("source");
   w.value(tides::sourceName(s.source));
+  w.key("reference");
+  if (s.subordinate())
+    w.value(tides::predictedFrom(s).id);
+  else
+    w.null();
   w.endObject();
   w.key("warnings");
   w.beginArray();

@@ -1,5 +1,6 @@
 #include "export/forecast_text.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -56,8 +57,9 @@ std::string firstClock(const pc::ZoneClock& clock, const forecast::SolunarDay& d
 /// A height as the tide lines show it: metres or feet, two decimals.
 std::string tideHeight(const forecast::DayTides& t, double metres) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f %s", t.feet ? metres / 0.3048 : metres,
-                t.feet ? "ft" : "m");
+  // Rounded first, so that a height just under zero is not shown as "-0.00".
+  const double shown = std::round((t.feet ? metres / 0.3048 : metres) * 100.0) / 100.0 + 0.0;
+  std::snprintf(text, sizeof text, "%.2f %s", shown, t.feet ? "ft" : "m");
   return text;
 }
 

@@ -19,7 +19,7 @@ std::optional<DayTides> dayTidesNear(double latitude, double longitude, std::tim
   if (!near.station || near.distanceKm > kTideNearKm) return std::nullopt;
   const tides::StationRow& s = *near.station;
   DayTides day{s.id, s.name, s.datum, s.latitude(), s.longitude(), near.distanceKm, {}, false};
-  for (const tides::Extreme& e : tides::extremesBetween(tides::harmonicsOf(s), dayStart, dayEnd))
+  for (const tides::Extreme& e : tides::stationWaters(s, dayStart, dayEnd))
     day.waters.push_back({static_cast<std::time_t>(e.at), e.height, e.high});
   return day;
 }

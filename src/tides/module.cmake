@@ -14,3 +14,7 @@ add_custom_command(
   COMMENT "Generating the tide station table from data/"
   VERBATIM)
 target_sources(fc_tides PRIVATE ${CMAKE_BINARY_DIR}/generated/tide_station_table.cpp)
+# The packed constituents are one string literal of some 750 KB, which GCC and Clang read
+# whole; the standard only promises 64 KB.
+set_source_files_properties(${CMAKE_BINARY_DIR}/generated/tide_station_table.cpp
+                            PROPERTIES COMPILE_OPTIONS -Wno-overlength-strings)

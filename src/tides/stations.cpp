@@ -25,7 +25,13 @@ std::span<const StationRow> stationRows() {
   return {generated::kStationRows, generated::kStationCount};
 }
 
-Harmonics harmonicsOf(const StationRow& station) {
+const StationRow& predictedFrom(const StationRow& station) {
+  return station.subordinate() ? stationRows()[static_cast<std::size_t>(station.reference)]
+                               : station;
+}
+
+Harmonics harmonicsOf(const StationRow& subordinateOrNot) {
+  const StationRow& station = predictedFrom(subordinateOrNot);
   Harmonics h;
   h.meanLevel = station.meanLevelMm / 1000.0;
   h.terms.reserve(station.harmonicCount);
@@ -36,6 +42,53 @@ Harmonics harmonicsOf(const StationRow& station) {
     h.terms.push_back({static_cast<uint8_t>(byteAt(at)), amplitude / 10000.0, phase / 100.0});
   }
   return h;
+}
+
+std::vector<Extreme> stationWaters(const StationRow& station, UnixSeconds from, UnixSeconds to) {
+  if (!station.subordinate()) return extremesBetween(harmonicsOf(station), from, to);
+  const WaterOffsets& o = station.offsets;
+  // The reference's waters that the offsets may bring into the span.
+  const UnixSeconds reach = 60 * std::max(std::abs(o.highMinutes), std::abs(o.lowMinutes));
+  std::vector<Extreme> waters = extremesBetween(harmonicsOf(station), from - reach, to + reach);
+  for (Extreme& w : waters) {
+    w.at += 60 * (w.high ? o.highMinutes : o.lowMinutes);
+    const double by = (w.high ? o.highHeightE3 : o.lowHeightE3) / 1000.0;
+    w.height = o.ratio ? w.height * by : w.height + by;
+  }
+  std::stable_sort(waters.begin(), waters.end(),
+                   [](const Extreme& a, const Extreme& b) { return a.at < b.at; });
+  std::erase_if(waters, [&](const Extreme& w) { return w.at < from || w.at >= to; });
+  return waters;
+}
+
+std::vector<double> stationHeights(const StationRow& station, UnixSeconds from, int count,
+                                   int step) {
+  std::vector<double> heights;
+  heights.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  if (!station.subordinate()) {
+    const Harmonics h = harmonicsOf(station);
+    for (int i = 0; i < count; ++i) heights.push_back(heightAt(h, from + i * step));
+    return heights;
+  }
+  // The waters either side of the span, a day beyond it, bracket every instant.
+  constexpr UnixSeconds kDay = 86400;
+  const std::vector<Extreme> waters =
+      stationWaters(station, from - kDay, from + static_cast<UnixSeconds>(count) * step + kDay);
+  std::size_t next = 0;
+  for (int i = 0; i < count; ++i) {
+    const UnixSeconds at = from + i * step;
+    while (next < waters.size() && waters[next].at <= at) ++next;
+    if (next == 0 || next == waters.size()) {
+      heights.push_back(std::nan(""));
+      continue;
+    }
+    const Extreme& a = waters[next - 1];
+    const Extreme& b = waters[next];
+    const double share = static_cast<double>(at - a.at) / static_cast<double>(b.at - a.at);
+    heights.push_back(a.height +
+                      (b.height - a.height) * (1.0 - std::cos(std::numbers::pi * share)) / 2.0);
+  }
+  return heights;
 }
 
 const StationRow* findStation(std::string_view id) {

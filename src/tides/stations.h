@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "tides/prediction.h"
 
@@ -14,8 +15,20 @@ namespace tides {
 /// Where a station's constants come from; each has its own licence (data/README.md).
 enum class StationSource : uint8_t { Noaa, Ticon };
 
+/// How a subordinate station's high and low waters follow those of its reference station:
+/// later by the minutes, and the height times the ratio (or plus the metres), each given for
+/// highs and for lows in thousandths.
+struct WaterOffsets {
+  int16_t highMinutes = 0;
+  int16_t lowMinutes = 0;
+  int32_t highHeightE3 = 1000;
+  int32_t lowHeightE3 = 1000;
+  bool ratio = true;  ///< false: the heights are metres added
+};
+
 /// One station of the generated table. Latitudes and longitudes are decimal degrees times
-/// 100000, north and east positive.
+/// 100000, north and east positive. A reference station has its own constituents; a
+/// subordinate one has none, and its waters are its reference station's with the offsets.
 struct StationRow {
   const char* id;     ///< "noaa/9447130"
   const char* name;   ///< UTF-8
@@ -27,18 +40,33 @@ struct StationRow {
   uint32_t firstHarmonic;
   uint16_t harmonicCount;
   StationSource source;
+  int32_t reference;  ///< the index of a subordinate's reference station, else -1
+  WaterOffsets offsets;
 
   double latitude() const { return latitudeE5 / 100000.0; }
   double longitude() const { return longitudeE5 / 100000.0; }
   bool hasDatum() const { return datum[0] != '\0'; }
+  bool subordinate() const { return reference >= 0; }
 };
 
 /// Every station, in order of id.
 std::span<const StationRow> stationRows();
 
 /// The station's constants, ready for prediction (heights above its datum, or about mean sea
-/// level when it gives none).
+/// level when it gives none); a subordinate station's are its reference station's.
 Harmonics harmonicsOf(const StationRow& station);
+
+/// The reference station a subordinate follows; the station itself for a reference station.
+const StationRow& predictedFrom(const StationRow& station);
+
+/// The station's high and low waters from `from` to `to` (see extremesBetween): its own, or,
+/// for a subordinate, its reference station's moved by the offsets.
+std::vector<Extreme> stationWaters(const StationRow& station, UnixSeconds from, UnixSeconds to);
+
+/// The station's heights at `count` instants `step` seconds apart from `from`: by its own
+/// constituents, or, for a subordinate, along a half cosine from each water to the next.
+std::vector<double> stationHeights(const StationRow& station, UnixSeconds from, int count,
+                                   int step);
 
 /// The station of an id ("noaa/9447130"), or nothing.
 const StationRow* findStation(std::string_view id);

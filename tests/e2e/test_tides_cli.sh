@@ -32,8 +32,11 @@ summary=$(printf '%s' "$json" | json_get '(d["kind"], d["station"]["id"], d["sta
 # A station farther than 50 km is used with a warning; none within 200 km is refused.
 far=$("$prog" tides --lat 4800 --lon 12000 --zone 8 --date 06-21 --year 2026) ||
   cli_fail "tides 100 km inland failed"
-printf '%s\n' "$far" | grep -q '^Warning: the nearest tide station is [0-9]* km away' ||
+printf '%s\n' "$far" | grep -q '^Warning: the tide station is [0-9]* km from the place' ||
   cli_fail "tides: no distance warning: $far"
+"$prog" tides --place Quincy --date 06-21 --station noaa/9447130 |
+  grep -qE '^Warning: the tide station is 2[0-9]{3} km from the place' ||
+  cli_fail "tides --station far from the place: no distance warning"
 cli_expect_error "finnowcast tides: no tide station within 200 km of the place; the nearest is * km away*" \
   "$prog" tides --place Quincy --date 06-21
 cli_expect_error 'finnowcast tides: no tide station "noaa/1"*' \

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -82,6 +83,32 @@ TEST(Prediction, HeightAtATurningPointIsTheWatersHeight) {
     // Half an hour either side the water is lower at a high and higher at a low.
     for (const int side : {-1800, 1800})
       EXPECT_EQ(tides::heightAt(brest, e.at + side) < e.height, e.high);
+  }
+}
+
+TEST(Prediction, ASubordinateStationsHoursRunFromWaterToWater) {
+  // Savannah follows Fort Pulaski, 44 minutes later at high water and 33 at low, the heights
+  // times 1.14.
+  const tides::StationRow& savannah = *tides::findStation("noaa/8670681");
+  const tides::StationRow& pulaski = tides::predictedFrom(savannah);
+  EXPECT_STREQ(pulaski.id, "noaa/8670870");
+  const tides::UnixSeconds day = 1789430400;  // 2026-09-15
+  const auto own = tides::stationWaters(pulaski, day - 86400, day + 2 * 86400);
+  const auto moved = tides::stationWaters(savannah, day, day + 86400);
+  ASSERT_GE(moved.size(), 3u);
+  for (const tides::Extreme& w : moved) {
+    const auto it = std::find_if(own.begin(), own.end(), [&](const tides::Extreme& o) {
+      return o.at + (o.high ? 44 : 33) * 60 == w.at;
+    });
+    ASSERT_NE(it, own.end()) << "water at " << w.at;
+    EXPECT_EQ(it->high, w.high);
+    EXPECT_NEAR(w.height, it->height * 1.14, 1e-9);
+    // At a water the hourly curve passes through it, and an hour either side it is lower
+    // than a high and higher than a low.
+    const auto h = tides::stationHeights(savannah, w.at - 3600, 3, 3600);
+    EXPECT_NEAR(h[1], w.height, 1e-9);
+    EXPECT_EQ(h[0] < w.height && h[2] < w.height, w.high);
+    EXPECT_EQ(h[0] > w.height && h[2] > w.height, !w.high);
   }
 }
 

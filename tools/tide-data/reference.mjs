@@ -26,17 +26,29 @@ for (const id of ids) {
     console.error(`no station ${id}`);
     process.exit(2);
   }
-  const constituents = f[7].split(" ").map((term) => {
+  // A subordinate station: its reference station's constants, its offsets on the waters.
+  let offsets;
+  let constants = f;
+  if (f[7].startsWith("@")) {
+    const [reference, high, low, highHeight, lowHeight, type] = f[7].slice(1).split(" ");
+    constants = rows.get(reference);
+    offsets = {
+      time: { high: Number(high), low: Number(low) },
+      height: { high: Number(highHeight) / 1000, low: Number(lowHeight) / 1000, type },
+    };
+  }
+  const constituents = constants[7].split(" ").map((term) => {
     const [name, amplitude, phase] = term.split(":");
     return { name, amplitude: Number(amplitude) / 10000, phase: Number(phase) / 100 };
   });
   const predictor = createTidePredictor(constituents, {
-    offset: f[6] === "" ? 0 : Number(f[6]) / 1000,
+    offset: constants[6] === "" ? 0 : Number(constants[6]) / 1000,
     nodeCorrections: "schureman",
   });
   const extremes = predictor.getExtremesPrediction({
     start: new Date(Date.UTC(year, 0, 1)),
     end: new Date(Date.UTC(year + 1, 0, 1)),
+    offsets,
   });
   for (const e of extremes)
     out.push(`${id}\t${Math.round(e.time.getTime() / 1000)}\t${e.high ? "H" : "L"}\t${e.level.toFixed(4)}`);
