@@ -6,36 +6,24 @@
 #include <string_view>
 
 #include "export/json_writer.h"
+#include "forecast/solunar_table.h"
 
 namespace app {
 
 namespace {
 
-constexpr double kFeetPerMetre = 1.0 / 0.3048;
-
 std::string format(const char* pattern, auto... values) {
-  char buffer[256];
+  char buffer[512];
   std::snprintf(buffer, sizeof buffer, pattern, values...);
   return buffer;
-}
-
-/// The instant rounded to the nearest minute, which is the precision shown.
-tides::UnixSeconds toMinute(tides::UnixSeconds at) {
-  return (at + 30) / 60 * 60;
 }
 
 std::string localDate(const pc::CivilTime& c) {
   return format("%04d-%02d-%02d", c.year, c.month, c.day);
 }
 
-/// The value rounded to hundredths, without the sign of a negative zero ("-0.00").
-double hundredths(double value) {
-  return std::round(value * 100.0) / 100.0 + 0.0;
-}
-
 std::string heightText(double metres, HeightUnits units) {
-  return units == HeightUnits::Metric ? format("%6.2f m", hundredths(metres))
-                                      : format("%6.2f ft", hundredths(metres * kFeetPerMetre));
+  return forecast::tideHeightText(metres, units == HeightUnits::Imperial, 6);
 }
 
 std::string datumText(const tides::StationRow& s) {
@@ -72,10 +60,8 @@ HeightUnits heightUnits(const OptionValues& values) {
 }
 
 std::string isoLocalMinute(const pc::ZoneClock& clock, tides::UnixSeconds at) {
-  const pc::CivilTime c = clock.civil(static_cast<std::time_t>(toMinute(at)));
-  const int offset = std::abs(c.offsetSeconds) / 60;
-  return format("%04d-%02d-%02dT%02d:%02d:00%c%02d:%02d", c.year, c.month, c.day, c.hour, c.minute,
-                c.offsetSeconds < 0 ? '-' : '+', offset / 60, offset % 60);
+  // To the nearest minute, the precision the waters are shown to.
+  return forecast::isoLocalTime(clock, static_cast<std::time_t>((at + 30) / 60 * 60));
 }
 
 TideReport tideReport(const tides::StationRow& station, double distanceKm,
@@ -119,7 +105,7 @@ std::string tideText(const exporter::ReportPlace& place, const TideReport& repor
   for (const std::string& line : tideWarnings(report)) out += line + "\n";
   out += std::string(kNotForNavigation) + "\n\nHigh and low water\n";
   for (const tides::Extreme& e : report.extremes) {
-    const pc::CivilTime c = clock.civil(static_cast<std::time_t>(toMinute(e.at)));
+    const pc::CivilTime c = clock.civil(static_cast<std::time_t>((e.at + 30) / 60 * 60));
     out += format("  %s  %02d:%02d  %-4s %s\n", localDate(c).c_str(), c.hour, c.minute,
                   e.high ? "high" : "low", heightText(e.height, units).c_str());
   }

@@ -54,15 +54,6 @@ std::string firstClock(const pc::ZoneClock& clock, const forecast::SolunarDay& d
   return "--:--";
 }
 
-/// A height as the tide lines show it: metres or feet, two decimals.
-std::string tideHeight(const forecast::DayTides& t, double metres) {
-  char text[32];
-  // Rounded first, so that a height just under zero is not shown as "-0.00".
-  const double shown = std::round((t.feet ? metres / 0.3048 : metres) * 100.0) / 100.0 + 0.0;
-  std::snprintf(text, sizeof text, "%.2f %s", shown, t.feet ? "ft" : "m");
-  return text;
-}
-
 /// "Tides at Seattle (noaa/9447130, 0.5 km away), heights above MLLW." and the line that they
 /// are not for navigation.
 std::string tideStationLine(const forecast::DayTides& t) {
@@ -114,7 +105,7 @@ std::string periodsText(const ReportPlace& place, const pc::ZoneClock& clock,
     for (const forecast::TideWater& w : rated.tides->waters) {
       std::snprintf(line, sizeof line, "%-4s  %s  %s\n", w.high ? "high" : "low",
                     forecast::clockText(clock, w.at, d.dayStart, d.dayEnd).c_str(),
-                    tideHeight(*rated.tides, w.height).c_str());
+                    forecast::tideHeightText(w.height, rated.tides->feet).c_str());
       out += line;
     }
   }
@@ -148,7 +139,7 @@ std::string monthText(const ReportPlace& place, const pc::ZoneClock& clock, int 
       for (const forecast::TideWater& w : m.day.tides->waters)
         waters += std::string(w.high ? "  H " : "  L ") +
                   forecast::clockText(clock, w.at, d.dayStart, d.dayEnd) + " " +
-                  tideHeight(*m.day.tides, w.height);
+                  forecast::tideHeightText(w.height, m.day.tides->feet);
       out += waters + "\n";
     }
   }

@@ -1,11 +1,21 @@
 #include "forecast/day_tides.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "tides/prediction.h"
 #include "tides/stations.h"
 
 namespace forecast {
+
+std::string tideHeightText(double metres, bool feet, int width) {
+  // Rounded first, so that a height just under zero is not shown as "-0.00".
+  const double shown = std::round((feet ? metres / 0.3048 : metres) * 100.0) / 100.0 + 0.0;
+  char text[48];
+  std::snprintf(text, sizeof text, "%*.2f %s", width, shown, feet ? "ft" : "m");
+  return text;
+}
 
 double decimalDegrees(int packed) {
   const int magnitude = std::abs(packed);

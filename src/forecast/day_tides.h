@@ -36,6 +36,10 @@ struct DayTides {
   bool feet = false;              ///< the text shows heights in feet
 };
 
+/// A height as the tide texts show it: "1.23 m" or "4.04 ft", rounded to hundredths (never
+/// "-0.00"), right-aligned in `width` characters.
+std::string tideHeightText(double metres, bool feet, int width = 0);
+
 /// Decimal degrees of a packed angle (degrees * 100 + minutes).
 double decimalDegrees(int packed);
 

@@ -103,7 +103,11 @@ NodeCorrections nodeCorrectionsAt(const Arguments& a) {
     const double secHalf2 = 1.0 / square(cosHalf);
     const double inverseQa = std::sqrt(0.25 + 1.5 * cosI * std::cos(2.0 * perigee) * secHalf2 +
                                        2.25 * square(cosI) * square(secHalf2));
-    const double q = std::atan((5.0 * cosI - 1.0) / (7.0 * cosI + 1.0) * std::tan(perigee));
+    // Q lies in the quadrant of the perigee's angle P (tan Q = (5 cos I - 1) / (7 cos I + 1)
+    // tan P): taken from the tangent alone it would turn by 180 degrees each time P passes 90
+    // or 270 degrees.
+    const double q =
+        std::atan2((5.0 * cosI - 1.0) * std::sin(perigee), (7.0 * cosI + 1.0) * std::cos(perigee));
     set(NodeTerm::M1, fO1 * inverseQa, xi - nu + q);
   }
   set(NodeTerm::M3, std::pow(cosHalf, 6) / 0.8758, 3.0 * xi - 3.0 * nu);

@@ -72,8 +72,8 @@ double scanStepHours(const Harmonics& station) {
 }
 
 /// Every zero of the rate from `start` for `days` whole UTC days, found by stepping through
-/// brackets of scanStepHours and bisecting each change of sign to well under a second; each
-/// day's waves carry that day's node corrections.
+/// brackets of scanStepHours (cut at each midnight) and bisecting each change of sign to well
+/// under a second; each day's waves carry that day's node corrections.
 void turningPoints(const Harmonics& station, UnixSeconds start, int days,
                    std::vector<Extreme>& out) {
   std::vector<std::vector<Wave>> waves;
@@ -88,13 +88,20 @@ void turningPoints(const Harmonics& station, UnixSeconds start, int days,
   std::size_t current = 0;
   double before = rate(waves[0], 0.0);
   for (double t = 0; t < end;) {
-    const double next = std::min(t + step, end);
     const std::size_t d = day(t);
-    if (d != current) {
-      current = d;
-      before = rate(waves[d], t - 24.0 * static_cast<double>(d));
-    }
     const double origin = 24.0 * static_cast<double>(d);
+    // A bracket ends at midnight at the latest, where the next day's waves take over.
+    const double next = std::min(t + step, origin + 24.0);
+    if (d != current) {
+      // The new day's node corrections may turn the rate's sign right at midnight, which is
+      // then the turning point.
+      current = d;
+      const double now = rate(waves[d], t - origin);
+      if ((before > 0 && now < 0) || (before < 0 && now > 0))
+        out.push_back({start + std::llround(t * 3600.0),
+                       station.meanLevel + level(waves[d], t - origin), before > 0});
+      before = now;
+    }
     const double after = rate(waves[d], next - origin);
     if ((before > 0 && after < 0) || (before < 0 && after > 0)) {
       double low = t - origin, high = next - origin;
