@@ -21,7 +21,7 @@ namespace {
 
 // The reference predictor takes the angle Q of M1's node correction from its tangent alone, so
 // its M1 turns by 180 degrees whenever the lunar perigee's angle P passes 90 or 270 degrees
-// (last on 3 August 2026); 2025 lies wholly between two such turns, where both agree.
+// (last in early August 2026); 2025 lies wholly between two such turns, where both agree.
 constexpr int kYear = 2025;
 constexpr tides::UnixSeconds kYearStart = 1735689600;  // 2025-01-01 00:00 UTC
 constexpr tides::UnixSeconds kYearEnd = 1767225600;    // 2026-01-01 00:00 UTC
