@@ -37,6 +37,10 @@ printf '%s\n' "$far" | grep -q '^Warning: the tide station is [0-9]* km from the
 "$prog" tides --place Quincy --date 06-21 --station noaa/9447130 |
   grep -qE '^Warning: the tide station is 2[0-9]{3} km from the place' ||
   cli_fail "tides --station far from the place: no distance warning"
+# A station without a chart datum: heights about mean sea level, said in a warning.
+"$prog" tides --lat 4036 --lon 7403 --zone 5 --date 06-21 --year 2026 --station noaa/8519024 |
+  grep -q '^Warning: the station gives no chart datum; heights are about mean sea level\.$' ||
+  cli_fail "tides: no warning for a station without a datum"
 cli_expect_error "finnowcast tides: no tide station within 200 km of the place; the nearest is * km away*" \
   "$prog" tides --place Quincy --date 06-21
 cli_expect_error 'finnowcast tides: no tide station "noaa/1"*' \
