@@ -34,7 +34,8 @@ RUN_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libncurse
 # What the tests, benchmarks, formatting, fuzzing, the X tests and the package checks add.
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev googletest libbenchmark-dev tmux \
                  libsixel-bin clang-format clang libclang-rt-14-dev xvfb xterm xdotool x11-apps \
-                 imagemagick fonts-dejavu-core kitty groff lintian dpkg-dev file python3 hyperfine
+                 imagemagick fonts-dejavu-core kitty groff lintian dpkg-dev file python3 hyperfine \
+                 nodejs
 # The tests are built, and every warning is an error, only where the tests run.
 TEST_FLAGS := -DFINNOWCAST_TESTS=ON -DFINNOWCAST_WERROR=ON -DFINNOWCAST_PCH=OFF
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -57,8 +58,11 @@ endef
 deps:
 	$(call install_missing,$(RUN_PACKAGES))
 
+# Also the independent tide predictor the tide tests compare with, as its lock file pins it (npm
+# comes with the machine's nodejs package).
 test-deps:
 	$(call install_missing,$(TEST_PACKAGES))
+	cd tools/tide-data && npm ci --no-audit --no-fund --loglevel=error
 
 # The program alone. An existing build directory keeps its settings (after make test: the
 # tests' build, which then needs no new compiling).

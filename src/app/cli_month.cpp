@@ -9,6 +9,7 @@
 #include "app/command_inputs.h"
 #include "app/commands.h"
 #include "app/forecast_inputs.h"
+#include "app/tide_report.h"
 #include "export/calendar_export.h"
 #include "export/forecast_json.h"
 #include "export/forecast_text.h"
@@ -19,7 +20,9 @@ namespace app {
 const Command& monthCommand() {
   static const std::string kNotes = std::string(kPlaceNotes) + ratingNote() +
                                     "The best days are those of the month's three highest "
-                                    "ratings (with any day that ties the third).\n";
+                                    "ratings (with any day that ties the third).\n"
+                                    "Within 50 km of a tide station each day's high and low "
+                                    "waters follow its line (not for navigation).\n";
   static const Command kCommand{
       "month",
       "A month at a glance: each day's rating, the moon's phase and illumination, sunrise, "
@@ -33,6 +36,7 @@ const Command& monthCommand() {
                             "also write all the month's periods as an "
                             "iCalendar file",
                             1, 4096),
+                 noTidesOption(),
              }),
       kNotes};
   return kCommand;
@@ -51,8 +55,9 @@ int runMonth(const OptionValues& values) {
   if (!place.place) return commandError(command.name, place.error);
   if (!place.warning.empty()) writeError(command.name, place.warning);
 
-  const std::vector<forecast::MonthDay> month = forecast::forecastMonth(
+  std::vector<forecast::MonthDay> month = forecast::forecastMonth(
       observerOf(*place.place, place.zoneMinutes), *clock.clock, *year.year, month0 + 1);
+  for (forecast::MonthDay& m : month) addDayTides(m.day, *place.place, values);
   const exporter::ReportPlace where = reportPlace(*place.place, place.zoneMinutes, *clock.clock);
   if (values.has("--ics")) {
     std::vector<exporter::CalendarDay> days;

@@ -8,6 +8,7 @@
 #include "app/command_inputs.h"
 #include "app/commands.h"
 #include "app/forecast_inputs.h"
+#include "app/tide_report.h"
 #include "export/calendar_export.h"
 #include "export/forecast_json.h"
 #include "export/forecast_text.h"
@@ -20,7 +21,9 @@ const Command& periodsCommand() {
       std::string(kPlaceNotes) + ratingNote() +
       "The times come from the sun's and moon's positions on the place's clock: majors last two "
       "hours centred on the moon overhead and underfoot, minors one hour centred on moonrise and "
-      "moonset; a period that starts the day before or ends the day after is marked.\n";
+      "moonset; a period that starts the day before or ends the day after is marked.\n"
+      "Within 50 km of a tide station the day's high and low waters follow (not for "
+      "navigation).\n";
   static const Command kCommand{
       "periods",
       "The solunar periods of a day (majors at the moon overhead and underfoot, minors at "
@@ -33,6 +36,7 @@ const Command& periodsCommand() {
               yearOption(),
               flagOption("--json", "write JSON instead of a table"),
               textOption("--ics", "FILE", "also write the periods as an iCalendar file", 1, 4096),
+              noTidesOption(),
           }),
       kNotes};
   return kCommand;
@@ -47,8 +51,9 @@ int runPeriods(const OptionValues& values) {
 
   const MonthDay d = day.date;
   const pc::ZoneClock& clock = day.clock;
-  const forecast::RatedDay rated = forecast::rateDayAt(observerOf(*day.place, day.zoneMinutes),
-                                                       clock, year, d.month0 + 1, d.day);
+  forecast::RatedDay rated = forecast::rateDayAt(observerOf(*day.place, day.zoneMinutes), clock,
+                                                 year, d.month0 + 1, d.day);
+  addDayTides(rated, *day.place, values);
   const exporter::ReportPlace where = reportPlace(*day.place, day.zoneMinutes, clock);
   if (values.has("--ics")) {
     const std::string& path = values.at("--ics").text;

@@ -11,7 +11,7 @@ namespace app {
 const std::vector<CommandEntry>& headlessCommands() {
   static const std::vector<CommandEntry> kCommands = {
       {almanacCommand(), runAlmanac}, {chartCommand(), runChart}, {printCommand(), runPrint},
-      {periodsCommand(), runPeriods}, {monthCommand(), runMonth},
+      {periodsCommand(), runPeriods}, {monthCommand(), runMonth}, {tidesCommand(), runTides},
   };
   return kCommands;
 }

@@ -37,6 +37,8 @@ const Command& printCommand();
 int runPrint(const OptionValues& values);
 const Command& periodsCommand();
 int runPeriods(const OptionValues& values);
+const Command& tidesCommand();
+int runTides(const OptionValues& values);
 const Command& monthCommand();
 int runMonth(const OptionValues& values);
 

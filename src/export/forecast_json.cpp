@@ -133,6 +133,42 @@ void allDayField(JsonWriter& w, std::string_view name, const std::optional<forec
 
 }  // namespace
 
+void writeDayTides(JsonWriter& w, const pc::ZoneClock& clock, const forecast::DayTides& t) {
+  w.key("tides");
+  w.beginObject();
+  w.key("notice");
+  w.value(forecast::kNotForNavigation);
+  w.key("station");
+  w.beginObject();
+  w.key("id");
+  w.value(t.stationId);
+  w.key("name");
+  w.value(t.stationName);
+  w.key("lat");
+  w.fixed(t.latitude, 5);
+  w.key("lon");
+  w.fixed(t.longitude, 5);
+  w.key("distanceKm");
+  w.fixed(t.distanceKm, 1);
+  w.key("datum");
+  w.value(t.datum.empty() ? std::string_view("MSL") : std::string_view(t.datum));
+  w.endObject();
+  w.key("extremes");
+  w.beginArray();
+  for (const forecast::TideWater& water : t.waters) {
+    w.beginObject();
+    w.key("type");
+    w.value(water.high ? "high" : "low");
+    w.key("at");
+    w.value(forecast::isoLocalTime(clock, (water.at + 30) / 60 * 60));
+    w.key("height");
+    w.fixed(water.height, 3);
+    w.endObject();
+  }
+  w.endArray();
+  w.endObject();
+}
+
 void writeTableDay(JsonWriter& w, const pc::ZoneClock& clock, const forecast::RatedDay& rated) {
   const forecast::SolunarDay& d = rated.table;
   w.key("date");
@@ -168,6 +204,7 @@ void writeTableDay(JsonWriter& w, const pc::ZoneClock& clock, const forecast::Ra
     moonRun = moonRun || e.kind != forecast::PeriodKind::Sun;
   w.key("moonRun");
   w.value(moonRun);
+  if (rated.tides) writeDayTides(w, clock, *rated.tides);
   w.key("events");
   w.beginArray();
   for (const forecast::TableEvent& e : d.events) {

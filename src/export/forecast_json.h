@@ -51,9 +51,14 @@ void writeDayForecast(JsonWriter& w, const forecast::DayForecast& day);
 /// One day of the solunar table: "date", "weekday", the moon ("moonPhase",
 /// "moonIllumination", "moonProximity", "daysFromNewOrFull"), "moonAllDay" and "sunAllDay"
 /// ("up", "down" or null), "rating" {score, word, phase, distance, sun}, "moonRun" and
-/// "events" [{kind, event, at, startAt, endAt (ISO local times with their offsets),
-/// centreClock, startClock, endClock, startsDayBefore, endsDayAfter}].
+/// "tides" where the day has them (writeDayTides), and "events" [{kind, event, at, startAt,
+/// endAt (ISO local times with their offsets), centreClock, startClock, endClock,
+/// startsDayBefore, endsDayAfter}].
 void writeTableDay(JsonWriter& w, const pc::ZoneClock& clock, const forecast::RatedDay& day);
+
+/// "tides" of a day: "notice" (not for navigation), "station" {id, name, lat, lon, distanceKm,
+/// datum} and "extremes" [{type high/low, at (ISO local time to the minute), height (m)}].
+void writeDayTides(JsonWriter& w, const pc::ZoneClock& clock, const forecast::DayTides& tides);
 
 /// periods --json: the head and "day", the chosen day's table.
 std::string periodsJson(const ReportPlace& place, const pc::ZoneClock& clock,

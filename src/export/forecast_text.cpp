@@ -1,5 +1,6 @@
 #include "export/forecast_text.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -62,6 +63,16 @@ std::string firstClock(const pc::ZoneClock& clock, const forecast::SolunarDay& d
   return "--:--";
 }
 
+/// "Tides at Seattle (noaa/9447130, 0.5 km away), heights above MLLW." and the line that they
+/// are not for navigation.
+std::string tideStationLine(const forecast::DayTides& t) {
+  char line[512];
+  std::snprintf(line, sizeof line, "Tides at %s (%s, %.1f km away), heights above %s.\n%s\n",
+                t.stationName.c_str(), t.stationId.c_str(), t.distanceKm,
+                t.datum.empty() ? "mean sea level" : t.datum.c_str(), forecast::kNotForNavigation);
+  return line;
+}
+
 }  // namespace
 
 std::string periodsText(const ReportPlace& place, const pc::ZoneClock& clock,
@@ -101,6 +112,15 @@ std::string periodsText(const ReportPlace& place, const pc::ZoneClock& clock,
   }
   if (before) out += "< the period starts the day before.\n";
   if (after) out += "> the period ends the day after.\n";
+  if (rated.tides) {
+    out += "\n" + tideStationLine(*rated.tides);
+    for (const forecast::TideWater& w : rated.tides->waters) {
+      std::snprintf(line, sizeof line, "%-4s  %s  %s\n", w.high ? "high" : "low",
+                    forecast::clockText(clock, w.at, d.dayStart, d.dayEnd).c_str(),
+                    forecast::tideHeightText(w.height, rated.tides->feet).c_str());
+      out += line;
+    }
+  }
   return out;
 }
 
@@ -126,8 +146,17 @@ std::string monthText(const ReportPlace& place, const pc::ZoneClock& clock, int 
                   firstClock(clock, d, forecast::SkyEvent::Sunrise).c_str(),
                   firstClock(clock, d, forecast::SkyEvent::Sunset).c_str(), majors.c_str());
     out += line;
+    if (m.day.tides) {
+      std::string waters = "     tides:";
+      for (const forecast::TideWater& w : m.day.tides->waters)
+        waters += std::string(w.high ? "  H " : "  L ") +
+                  forecast::clockText(clock, w.at, d.dayStart, d.dayEnd) + " " +
+                  forecast::tideHeightText(w.height, m.day.tides->feet);
+      out += waters + "\n";
+    }
   }
   out += "* the month's best days (its three highest ratings)\n";
+  if (!month.empty() && month.front().day.tides) out += tideStationLine(*month.front().day.tides);
   return out;
 }
 

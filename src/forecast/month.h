@@ -2,19 +2,22 @@
 // A day's and a month's solunar tables with their ratings, the month's best days marked. The
 // days of a month share one sky track, so the hours where two days meet are computed once.
 
+#include <optional>
 #include <vector>
 
 #include "astro/almanac.h"
+#include "forecast/day_tides.h"
 #include "forecast/rating_rules.h"
 #include "forecast/solunar_table.h"
 #include "pc/zone_clock.h"
 
 namespace forecast {
 
-/// A day's table and its rating.
+/// A day's table and its rating, with the day's tides where the command adds them.
 struct RatedDay {
   SolunarDay table;
   DayRating rating;
+  std::optional<DayTides> tides;
 };
 
 /// The table and rating of year-month-day (month 1..12) at the observer on the clock.
