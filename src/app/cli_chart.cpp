@@ -88,8 +88,8 @@ int runChart(const OptionValues& values) {
     }
     if (values.has("--json")) {
       const std::string text =
-          exporter::chartJson(reportPlace(*day.place), year, day.date.month0, day.date.day, adapter,
-                              chartFacts(chart::chartState()));
+          exporter::chartJson(reportPlace(*day.place, day.origin), year, day.date.month0,
+                              day.date.day, adapter, chartFacts(chart::chartState()));
       const std::string& path = values.at("--json").text;
       if (path == "-") {
         std::fputs(text.c_str(), stdout);

@@ -45,12 +45,13 @@ int runMonth(const OptionValues& values) {
   if (!year.year) return commandError(command.name, year.error);
   const PlaceInput place = commandPlace(values);
   if (!place.place) return commandError(command.name, place.error);
+  writePlaceNote(place);
 
   const int month0 = values.at("--month").number - 1;
   const std::vector<forecast::MonthDay> month = forecast::forecastMonth(
       state::monthLength(*year.year, month0),
       [&](int day) { return chartInputs(*place.place, *year.year, month0, day); });
-  const exporter::ReportPlace where = reportPlace(*place.place);
+  const exporter::ReportPlace where = reportPlace(*place.place, place.origin);
   if (values.has("--ics")) {
     std::vector<exporter::CalendarDay> days;
     for (const forecast::MonthDay& m : month)

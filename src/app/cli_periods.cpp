@@ -46,7 +46,7 @@ int runPeriods(const OptionValues& values) {
   const MonthDay d = day.date;
   const forecast::ForecastOfDay f =
       forecast::forecastOf(chartInputs(*day.place, year, d.month0, d.day));
-  const exporter::ReportPlace where = reportPlace(*day.place);
+  const exporter::ReportPlace where = reportPlace(*day.place, day.origin);
   if (values.has("--ics")) {
     const std::string& path = values.at("--ics").text;
     const std::string text =

@@ -9,10 +9,10 @@
 
 namespace app {
 
-exporter::ReportPlace reportPlace(const places::Place& place) {
+exporter::ReportPlace reportPlace(const places::Place& place, const exporter::PlaceFacts& facts) {
   // A --name goes into text for the terminal and into calendar text, where control bytes
   // have no place: they are shown as the error lines show them.
-  return {printable(place.name), place.latitude, place.longitude, place.timeZone};
+  return {printable(place.name), place.latitude, place.longitude, place.timeZone, facts};
 }
 
 forecast::ChartInputs chartInputs(const places::Place& place, int year, int month0, int day) {

@@ -17,8 +17,10 @@ inline constexpr std::string_view kRatingNote =
     "its \"Best\" line (on the 480-line chart), 0..100: Poor below 50, Fair below 65, Good "
     "below 80, else Best.\n";
 
-/// The place in the reports' terms, its name made printable (see app::printable).
-exporter::ReportPlace reportPlace(const places::Place& place);
+/// The place in the reports' terms, its name made printable (see app::printable), with what is
+/// known of it beyond its coordinates.
+exporter::ReportPlace reportPlace(const places::Place& place,
+                                  const exporter::PlaceFacts& facts = {});
 
 /// The almanac and the time base of the chart of month0 (0..11) and day of the year at the
 /// place, as the chart computes them.

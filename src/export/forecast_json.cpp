@@ -1,5 +1,6 @@
 #include "export/forecast_json.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "astro/clock_text.h"
@@ -55,6 +56,19 @@ void writeHead(JsonWriter& w, std::string_view kind, const ReportPlace& place) {
   w.value(place.longitude);
   w.key("zone");
   w.value(place.zone);
+  const PlaceFacts& f = place.facts;
+  if (f.world) {
+    w.key("region");
+    w.value(f.region);
+    w.key("country");
+    w.value(f.country);
+    w.key("population");
+    w.value(static_cast<int>(std::min<std::uint32_t>(f.population, 2147483647u)));
+  }
+  if (!f.timeZone.empty()) {
+    w.key("timeZone");
+    w.value(f.timeZone);
+  }
   w.endObject();
 }
 

@@ -1,6 +1,7 @@
 #include "world/world_search.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -270,12 +271,17 @@ std::string queryFor(const WorldPlace& place) {
     const std::optional<WorldPlace> found = findPlace(query);
     return found && found->index == place.index;
   };
-  std::string query = name + ", " + std::string(place.countryCode);
-  if (gives(query)) return query;
-  if (!place.regionCode.empty()) {
-    query = name + ", " + std::string(place.regionCode) + ", " + std::string(place.countryCode);
+  const std::string region(place.regionCode);
+  const std::string country(place.countryCode);
+  // A region code of two letters is how people write a state ("Quincy, MA").
+  const bool lettered = region.size() == 2 && std::isalpha(static_cast<unsigned char>(region[0])) &&
+                        std::isalpha(static_cast<unsigned char>(region[1]));
+  std::vector<std::string> tries;
+  if (lettered) tries.push_back(name + ", " + region);
+  tries.push_back(name + ", " + country);
+  if (!region.empty()) tries.push_back(name + ", " + region + ", " + country);
+  for (const std::string& query : tries)
     if (gives(query)) return query;
-  }
   return {};
 }
 

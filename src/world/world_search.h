@@ -38,9 +38,10 @@ struct NearPlace {
 /// `withinKilometres`, if any.
 std::optional<NearPlace> nearestPlace(double latitude, double longitude, double withinKilometres);
 
-/// The shortest query of the forms above that finds exactly this place: "Berlin, DE", else
-/// "NAME, REGION CODE, COUNTRY CODE" (ASCII name), else "" when no query of these forms gives
-/// it (a smaller namesake in the same region).
+/// A short query of the forms above that finds exactly this place, with its ASCII name: "NAME,
+/// REGION" where the region's code is two letters ("Quincy, MA"), else "NAME, COUNTRY"
+/// ("Berlin, DE"), else "NAME, REGION, COUNTRY"; "" when none gives it (a larger namesake in
+/// the same region).
 std::string queryFor(const WorldPlace& place);
 
 }  // namespace world

@@ -120,7 +120,7 @@ TEST(WorldSearch, QueryForAPlaceFindsIt) {
     EXPECT_EQ(findPlace(back)->index, p->index) << query << " -> " << back;
   }
   EXPECT_EQ(queryFor(*findPlace("Berlin")), "Berlin, DE");
-  EXPECT_EQ(queryFor(*findPlace("Quincy, Illinois")), "Quincy, IL, US");
+  EXPECT_EQ(queryFor(*findPlace("Quincy, Illinois")), "Quincy, IL");
 }
 
 TEST(WorldTable, EveryPlaceIsWhole) {
