@@ -8,13 +8,14 @@
 
 #include "astro/almanac.h"
 #include "astro/trig.h"
+#include "chart/almanac_clock.h"
 #include "chart/chart_time_base.h"
 #include "state/calendar.h"
 #include "state/forecast_year.h"
 
 namespace {
 
-constexpr astro::Observer kReferencePlace{3952, 9112, 6};
+constexpr astro::Observer kReferencePlace{3952, 9112, 360};
 constexpr int kYear = state::FORECAST_YEAR;
 
 void useChicagoTime() {
@@ -25,13 +26,14 @@ void useChicagoTime() {
 void BM_ComputeAlmanac(benchmark::State& bench) {
   useChicagoTime();
   const std::time_t chartStart = chart::chartTimeBase(kYear, 5, 21).chartStart;
-  astro::resetTrigCallCount();
+  const astro::AlmanacClock clock = chart::processDayClock(kReferencePlace, chartStart);
+  const astro::TrigCallCounter counter;
   for (auto _ : bench) {
-    const astro::Almanac almanac = astro::computeAlmanac(kReferencePlace, kYear, 5, 21, chartStart);
+    const astro::Almanac almanac = astro::computeAlmanac(kReferencePlace, kYear, 5, 21, clock);
     benchmark::DoNotOptimize(almanac.days.data());
   }
-  bench.counters["trig_calls"] = benchmark::Counter(static_cast<double>(astro::trigCallCount()),
-                                                    benchmark::Counter::kAvgIterations);
+  bench.counters["trig_calls"] =
+      benchmark::Counter(static_cast<double>(counter.calls()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ComputeAlmanac)->Unit(benchmark::kMicrosecond);
 
@@ -42,7 +44,9 @@ void BM_ComputeAlmanacEveryDayOfTheYear(benchmark::State& bench) {
     for (int month = 0; month < 12; ++month) {
       for (int day = 1; day <= state::monthLength(kYear, month); ++day) {
         const astro::Almanac almanac = astro::computeAlmanac(
-            kReferencePlace, kYear, month, day, chart::chartTimeBase(kYear, month, day).chartStart);
+            kReferencePlace, kYear, month, day,
+            chart::processDayClock(kReferencePlace,
+                                   chart::chartTimeBase(kYear, month, day).chartStart));
         benchmark::DoNotOptimize(almanac.days.data());
       }
     }

@@ -4,17 +4,21 @@
 #include <benchmark/benchmark.h>
 
 #include "astro/almanac.h"
+#include "chart/almanac_clock.h"
 #include "chart/chart_time_base.h"
 #include "forecast/month.h"
 
 namespace {
 
-constexpr astro::Observer kQuincy{3956, 9125, 6};
+constexpr astro::Observer kQuincy{3956, 9125, 360};
 constexpr int kYear = 2027;
 
 forecast::ChartInputs juneDay(int day) {
   const chart::ChartTimeBase base = chart::chartTimeBase(kYear, 5, day);
-  return {astro::computeAlmanac(kQuincy, kYear, 5, day, base.chartStart).days, base.chartStart};
+  return {astro::computeAlmanac(kQuincy, kYear, 5, day,
+                                chart::processDayClock(kQuincy, base.chartStart))
+              .days,
+          base.chartStart};
 }
 
 void BM_PeriodsOfOneDay(benchmark::State& state) {

@@ -67,7 +67,8 @@ std::string formatAlmanacTable(const AlmanacQuery& r, const AlmanacDays& days,
                                const std::array<DaySearchFlags, 4>& flags) {
   std::string out;
   char line[256];
-  const std::string where = exporter::describePlace({r.name, r.latitude, r.longitude, r.zone, {}});
+  const std::string where =
+      exporter::describePlace({r.name, r.latitude, r.longitude, r.zone, r.zoneMinutes});
   // A world place is named in full; a table place's heading stays the coordinates alone.
   out += "Almanac for " + (r.facts.world ? printable(r.name) + " (" + where + ")" : where) +
          ", around " + chosenDate(r) + "\n";
@@ -97,7 +98,8 @@ std::string formatAlmanacJson(const AlmanacQuery& r, const AlmanacDays& days,
                               const std::array<DaySearchFlags, 4>& flags) {
   exporter::JsonWriter w;
   w.beginObject();
-  exporter::writeHead(w, "almanac", {r.name, r.latitude, r.longitude, r.zone, r.facts});
+  exporter::writeHead(w, "almanac",
+                      {r.name, r.latitude, r.longitude, r.zone, r.zoneMinutes, r.facts});
   w.key("date");
   w.value(chosenDate(r));
   w.key("days");

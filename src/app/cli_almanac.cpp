@@ -6,7 +6,9 @@
 #include "app/command_error.h"
 #include "app/command_inputs.h"
 #include "app/commands.h"
+#include "app/forecast_inputs.h"
 #include "astro/almanac.h"
+#include "chart/almanac_clock.h"
 #include "chart/chart_time_base.h"
 #include "state/app_state.h"
 
@@ -17,7 +19,7 @@ const Command& almanacCommand() {
       "almanac",
       "Sun and moon rise and set, the moon's illumination and nearness: the day before the date, "
       "the date and the two days after it.",
-      joined(placeOptions(90, "hours local standard time lags UTC (6 for US Central)"),
+      joined(placeOptions(90, kZoneHelp),
              {
                  monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
                      .mandatory(),
@@ -32,15 +34,18 @@ int runAlmanac(const OptionValues& values) {
   const Command& command = almanacCommand();
   const DayInput day = commandDay(values);
   if (!day.place) return commandError(command.name, day.error);
+  if (!day.warning.empty()) writeError(command.name, day.warning);
   const int year = day.year;
 
   const places::Place& p = *day.place;
   const MonthDay d = day.date;
-  const astro::Almanac almanac =
-      astro::computeAlmanac(astro::Observer{p.latitude, p.longitude, p.timeZone}, year, d.month0,
-                            d.day, chart::chartTimeBase(year, d.month0, d.day).chartStart);
-  const AlmanacQuery query{p.name, p.latitude, p.longitude, p.timeZone,
-                           year,   d.month0,   d.day,       day.origin};
+  const astro::Observer observer = observerOf(p, day.zoneMinutes);
+  const astro::Almanac almanac = astro::computeAlmanac(
+      observer, year, d.month0, d.day,
+      chart::zoneAlmanacClock(day.clock, observer, year, d.month0, d.day,
+                              chart::chartTimeBase(day.clock, year, d.month0, d.day).chartStart));
+  const AlmanacQuery query{p.name,   p.latitude, p.longitude,     p.timeZone, year,
+                           d.month0, d.day,      day.zoneMinutes, day.origin};
   const std::string text = values.has("--json")
                                ? formatAlmanacJson(query, almanac.days, almanac.flags)
                                : formatAlmanacTable(query, almanac.days, almanac.flags);

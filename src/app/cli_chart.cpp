@@ -69,6 +69,7 @@ int runChart(const OptionValues& values) {
   const Command& command = chartCommand();
   const DayInput day = commandDay(values, kDefaultZone);
   if (!day.place) return commandError(command.name, day.error);
+  if (!day.warning.empty()) writeError(command.name, day.warning);
   const int year = day.year;
   selectPlaceAndDate(*day.place, year, day.date);
 
@@ -87,9 +88,9 @@ int runChart(const OptionValues& values) {
         return outputError(command.name, png, error);
     }
     if (values.has("--json")) {
-      const std::string text =
-          exporter::chartJson(reportPlace(*day.place, day.origin), year, day.date.month0,
-                              day.date.day, adapter, chartFacts(chart::chartState()));
+      const std::string text = exporter::chartJson(
+          reportPlace(*day.place, day.zoneMinutes, day.origin), year, day.date.month0, day.date.day,
+          adapter, chartFacts(chart::chartState()));
       const std::string& path = values.at("--json").text;
       if (path == "-") {
         std::fputs(text.c_str(), stdout);

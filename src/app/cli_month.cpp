@@ -25,7 +25,7 @@ const Command& monthCommand() {
       "month",
       "A month at a glance: each day's rating, the moon's phase and illumination, sunrise, "
       "sunset and the major periods, with the best days marked.",
-      joined(placeOptions(66, "hours local standard time lags UTC (6 for US Central)"),
+      joined(placeOptions(66, kZoneHelp),
              {
                  numberOption("--month", "M", "the month, 1..12", 1, 12).mandatory(),
                  yearOption(),
@@ -43,15 +43,26 @@ int runMonth(const OptionValues& values) {
   const Command& command = monthCommand();
   const YearInput year = commandYear(values);
   if (!year.year) return commandError(command.name, year.error);
-  const PlaceInput place = commandPlace(values);
-  if (!place.place) return commandError(command.name, place.error);
-  writePlaceNote(place);
-
   const int month0 = values.at("--month").number - 1;
+  // A world place brings its own zone, which --tz overrides and TZ never does.
+  const std::optional<std::string> placeZone = placeZoneName(values);
+  const ClockInput clock =
+      commandClock(values, placeZone ? std::optional<std::string_view>(*placeZone) : std::nullopt);
+  if (!clock.clock) return commandError(command.name, clock.error);
+  // The zone at the middle of the month stands for the month.
+  const PlaceInput place =
+      commandPlace(values, std::nullopt, clockZoneMinutes(clock, *year.year, month0, 15));
+  if (!place.place) return commandError(command.name, place.error);
+  if (!place.warning.empty()) writeError(command.name, place.warning);
+  writePlaceNote(place);
+  exporter::PlaceFacts facts = place.origin;
+  if (values.has("--tz")) facts.timeZone = clock.clock->name();
+
+  const astro::Observer observer = observerOf(*place.place, place.zoneMinutes);
   const std::vector<forecast::MonthDay> month = forecast::forecastMonth(
       state::monthLength(*year.year, month0),
-      [&](int day) { return chartInputs(*place.place, *year.year, month0, day); });
-  const exporter::ReportPlace where = reportPlace(*place.place, place.origin);
+      [&](int day) { return chartInputs(observer, *clock.clock, *year.year, month0, day); });
+  const exporter::ReportPlace where = reportPlace(*place.place, place.zoneMinutes, facts);
   if (values.has("--ics")) {
     std::vector<exporter::CalendarDay> days;
     for (const forecast::MonthDay& m : month)

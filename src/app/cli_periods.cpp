@@ -25,7 +25,7 @@ const Command& periodsCommand() {
       "moonrise and moonset) and sunrise and sunset, where the chart's curve peaks, with the "
       "day's rating.",
       joined(
-          placeOptions(66, "hours local standard time lags UTC (6 for US Central)"),
+          placeOptions(66, kZoneHelp),
           {
               monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
                   .mandatory(),
@@ -41,12 +41,13 @@ int runPeriods(const OptionValues& values) {
   const Command& command = periodsCommand();
   const DayInput day = commandDay(values);
   if (!day.place) return commandError(command.name, day.error);
+  if (!day.warning.empty()) writeError(command.name, day.warning);
   const int year = day.year;
 
   const MonthDay d = day.date;
-  const forecast::ForecastOfDay f =
-      forecast::forecastOf(chartInputs(*day.place, year, d.month0, d.day));
-  const exporter::ReportPlace where = reportPlace(*day.place, day.origin);
+  const forecast::ForecastOfDay f = forecast::forecastOf(
+      chartInputs(observerOf(*day.place, day.zoneMinutes), day.clock, year, d.month0, d.day));
+  const exporter::ReportPlace where = reportPlace(*day.place, day.zoneMinutes, day.origin);
   if (values.has("--ics")) {
     const std::string& path = values.at("--ics").text;
     const std::string text =

@@ -89,6 +89,7 @@ int runPrint(const OptionValues& values) {
     return commandError(command.name, modelError(values.at("--model").text, model.matches));
   const DayInput day = commandDay(values);
   if (!day.place) return commandError(command.name, day.error);
+  if (!day.warning.empty()) writeError(command.name, day.warning);
   const int year = day.year;
   selectPlaceAndDate(*day.place, year, day.date);
 

@@ -1,6 +1,7 @@
 #include "app/command_inputs.h"
 
 #include "app/command_error.h"
+#include "export/forecast_text.h"
 #include "state/app_state.h"
 #include "state/calendar.h"
 #include "state/forecast_year.h"
@@ -34,8 +35,9 @@ std::vector<OptionSpec> placeOptions(int maxLatitude, std::string_view zoneHelp)
       angleOption("--lat", "DDMM", "latitude, degrees*100+minutes, north positive (3952)",
                   maxLatitude),
       angleOption("--lon", "DDDMM", "longitude, degrees*100+minutes, west positive (9112)", 180),
-      numberOption("--zone", "HOURS", zoneHelp, -14, 12),
+      zoneOffsetOption("--zone", "H[:MM]", zoneHelp, -14, 12),
       textOption("--name", "TEXT", "the place's name in the title and the reports", 0, 20),
+      tzOption(),
   };
 }
 
@@ -66,24 +68,26 @@ YearInput environmentYear() {
   return {state::appState().year, {}};
 }
 
-PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZone) {
+PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZone,
+                        std::optional<int> clockZone) {
   PlaceInput in;
   places::Place place;
+  int zoneMinutes = 0;
   bool named = false;
   const int year = commandYear(values).year.value_or(state::appState().year);
   if (values.has("--place")) {
     PlaceNameLookup found = resolvePlaceName(values.at("--place").text, year);
-    if (!found.found) return {std::nullopt, "--place: " + found.error, {}, {}};
+    if (!found.found) return {std::nullopt, "--place: " + found.error, {}, {}, 0, {}};
     place = std::move(found.found->place);
     in.origin = std::move(found.found->origin);
     in.note = std::move(found.found->note);
     named = true;
   }
-  bool zoneKnown = named;
+  bool zoneKnown = named;  // place.timeZone holds the place's own zone (hours)
   if (values.has("--at")) {
     const std::string& text = values.at("--at").text;
     if (values.has("--lat") || values.has("--lon"))
-      return {std::nullopt, "--at: give either --at or --lat and --lon", {}, {}};
+      return {std::nullopt, "--at: give either --at or --lat and --lon", {}, {}, 0, {}};
     const std::optional<Coordinates> at = parseCoordinates(text);
     if (!at) {
       return {std::nullopt,
@@ -91,18 +95,22 @@ PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZo
               "E or W (got \"" +
                   text + "\")",
               {},
+              {},
+              0,
               {}};
     }
     place.latitude = narrow(packedAngle(at->latitude));
     place.longitude = narrow(packedAngle(-at->longitude));
-    if (!named && !values.has("--zone")) {
+    if (!named && !values.has("--zone") && !values.has("--tz")) {
       const std::optional<world::NearPlace> near =
           world::nearestPlace(at->latitude, at->longitude, kZoneSearchKilometres);
       if (!near) {
         return {std::nullopt,
                 "--at: no place of the gazetteer lies within 200 km to take the time zone of; "
-                "give --zone",
+                "give --tz ZONE",
                 {},
+                {},
+                0,
                 {}};
       }
       in.origin.timeZone = std::string(near->place.timeZone);
@@ -113,31 +121,65 @@ PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZo
     if (values.has("--lat")) {
       place.latitude = narrow(values.at("--lat").number);
     } else if (!named) {
-      return {std::nullopt, "--lat: missing (or --place NAME, or --at LAT,LON)", {}, {}};
+      return {std::nullopt, "--lat: missing (or --place NAME, or --at LAT,LON)", {}, {}, 0, {}};
     }
     if (values.has("--lon")) {
       place.longitude = narrow(values.at("--lon").number);
     } else if (!named) {
-      return {std::nullopt, "--lon: missing (or --place NAME, or --at LAT,LON)", {}, {}};
+      return {std::nullopt, "--lon: missing (or --place NAME, or --at LAT,LON)", {}, {}, 0, {}};
     }
   }
   if (values.has("--zone")) {
-    place.timeZone = narrow(values.at("--zone").number);
-  } else if (!zoneKnown) {
-    if (!defaultZone) return {std::nullopt, "--zone: missing (or --place NAME)", {}, {}};
-    place.timeZone = narrow(*defaultZone);
+    zoneMinutes = values.at("--zone").number;
+    if (clockZone && *clockZone != zoneMinutes) {
+      in.warning = "warning: --zone " + values.at("--zone").text +
+                   " disagrees with the clock's zone (" + exporter::zoneText(*clockZone) +
+                   " at the date)";
+    }
+  } else if (clockZone) {
+    zoneMinutes = *clockZone;
+  } else if (zoneKnown) {
+    zoneMinutes = place.timeZone * 60;
+  } else {
+    if (!defaultZone)
+      return {std::nullopt, "--zone: missing (or --place NAME, or --tz ZONE)", {}, {}, 0, {}};
+    zoneMinutes = *defaultZone * 60;
   }
+  // Whole hours for what counts in hours (the interactive program's place, its reports).
+  place.timeZone = narrow(zoneMinutes / 60);
   if (values.has("--name") && !values.at("--name").text.empty()) {
     place.name = values.at("--name").text;
   }
   in.place = std::move(place);
+  in.zoneMinutes = zoneMinutes;
   return in;
+}
+
+std::optional<std::string> placeZoneName(const OptionValues& values) {
+  const int year = commandYear(values).year.value_or(state::appState().year);
+  if (values.has("--place")) {
+    const PlaceNameLookup found = resolvePlaceName(values.at("--place").text, year);
+    if (found.found && !found.found->origin.timeZone.empty()) return found.found->origin.timeZone;
+    return std::nullopt;
+  }
+  if (values.has("--at") && !values.has("--zone")) {
+    if (const std::optional<Coordinates> at = parseCoordinates(values.at("--at").text)) {
+      if (const auto near = world::nearestPlace(at->latitude, at->longitude, kZoneSearchKilometres))
+        return std::string(near->place.timeZone);
+    }
+  }
+  return std::nullopt;
 }
 
 void writePlaceNote(const PlaceInput& place) {
   // For the person at the terminal: a script that reads standard error sees only errors.
   if (!place.note.empty() && isatty(STDERR_FILENO) == 1)
     std::fputs(errorLine({}, "note: " + place.note).c_str(), stderr);
+}
+
+std::optional<int> clockZoneMinutes(const ClockInput& clock, int year, int month0, int day) {
+  if (!clock.chosen || !clock.clock) return std::nullopt;
+  return standardZoneMinutes(*clock.clock, year, month0, day);
 }
 
 DateInput commandDate(const OptionValues& values, int year) {
@@ -164,7 +206,16 @@ DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone) 
     return in;
   }
   in.date = *date.date;
-  PlaceInput place = commandPlace(values, defaultZone);
+  // A world place brings its own zone, which --tz overrides and TZ never does.
+  const std::optional<std::string> placeZone = placeZoneName(values);
+  ClockInput clock =
+      commandClock(values, placeZone ? std::optional<std::string_view>(*placeZone) : std::nullopt);
+  if (!clock.clock) {
+    in.error = clock.error;
+    return in;
+  }
+  PlaceInput place = commandPlace(values, defaultZone,
+                                  clockZoneMinutes(clock, in.year, in.date.month0, in.date.day));
   if (!place.place) {
     in.error = place.error;
     return in;
@@ -172,6 +223,11 @@ DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone) 
   writePlaceNote(place);
   in.place = std::move(place.place);
   in.origin = std::move(place.origin);
+  // The place's zone is the clock's: --tz, where given, names it.
+  if (values.has("--tz")) in.origin.timeZone = clock.clock->name();
+  in.clock = *clock.clock;
+  in.zoneMinutes = place.zoneMinutes;
+  in.warning = std::move(place.warning);
   return in;
 }
 

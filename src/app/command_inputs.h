@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command_clock.h"
 #include "app/options.h"
 #include "app/place_resolution.h"
 #include "places/place_database.h"
@@ -16,8 +17,12 @@ namespace app {
 /// The rows of the place options every command that takes a place has: --place (a place of the
 /// Illinois table or the world gazetteer), then any point of the world by --at (decimal
 /// degrees) or --lat (up to maxLatitude degrees either side of the equator) and --lon, --zone
-/// (-14..12 hours) and --name (up to 20 characters, as a special place's).
+/// (-14..12 hours, or hours:minutes), --name (up to 20 characters, as a special place's) and
+/// --tz (the clock's zone).
 std::vector<OptionSpec> placeOptions(int maxLatitude, std::string_view zoneHelp);
+/// The help of --zone in the place options.
+inline constexpr std::string_view kZoneHelp =
+    "hours (or hours:minutes) local standard time lags UTC (6 US Central, -5:30 India)";
 /// "--year YYYY", 1901..2099.
 OptionSpec yearOption();
 /// The rows of the first table followed by those of the second.
@@ -32,11 +37,14 @@ inline constexpr std::string_view kPlaceNotes =
     "Of several places the most populous is taken; `finnowcast places NAME` lists them all.\n"
     "--at LAT,LON gives a point in decimal degrees, north and east positive (52.52,13.405 or "
     "52.52N,13.405E); its zone is that of the nearest gazetteer place within 200 km, unless "
-    "--zone is given.\n"
+    "--tz or --zone is given.\n"
     "Without --place or --at, --lat, --lon and --zone are needed; beside --place they replace "
     "the place's own.\n"
-    "Daylight saving time and the clock follow the TZ environment variable: set it to the "
-    "place's zone (TZ=Europe/Berlin for --lat 5231 --lon -1324 --zone -1).\n"
+    "The clock (daylight saving time and the zone's history) is that of --tz, else of a world "
+    "place's own zone (or that of the place nearest --at), else of the TZ environment variable "
+    "(America/Chicago when unset; it counts only for table places and bare coordinates); with "
+    "--tz, --zone follows from the zone at the date and may be left out (--tz Europe/Berlin for "
+    "--lat 5231 --lon -1324).\n"
     "--year, else FINNOWCAST_YEAR, else the build's year chooses the year (1901..2099).\n";
 
 /// The year of a command line, or one line saying why there is none.
@@ -55,17 +63,31 @@ YearInput commandYear(const OptionValues& values);
 struct PlaceInput {
   std::optional<places::Place> place;
   std::string error;
-  PlaceOrigin origin;  ///< a world place's region, country, population and zone
-  std::string note;    ///< one line for standard error (a larger namesake elsewhere), or empty
+  PlaceOrigin origin;   ///< a world place's region, country, population and zone
+  std::string note;     ///< one line for standard error (a larger namesake elsewhere), or empty
+  int zoneMinutes = 0;  ///< minutes local standard time lags UTC (place->timeZone in hours)
+  std::string warning;  ///< one line when --zone disagrees with the chosen clock; else empty
 };
 
 /// The place named by the options: "--place NAME" looked up in the built-in table, else the
 /// world gazetteer (see resolvePlaceName), with "--at" or "--lat" and "--lon", "--zone" and a
 /// non-empty "--name", where given, in place of its items. Without --place, --at or --lat and
-/// --lon are needed; --zone unless the command gives a defaultZone or --at finds a gazetteer
-/// place within 200 km (whose zone it takes); the name is then --name or empty. A command whose
-/// table lacks one of these options simply never has it given.
-PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZone = {});
+/// --lon are needed; --zone unless the command gives a defaultZone (hours), the clock was
+/// chosen (--tz, a world place's zone: the zone then follows from the clock at the date,
+/// clockZone, minutes, even beside --place; a --zone that disagrees with it gives the warning),
+/// or --at finds a gazetteer place within 200 km (whose zone it takes). The name is --name or
+/// empty. A command whose table lacks one of these options simply never has it given.
+PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZone = {},
+                        std::optional<int> clockZone = {});
+
+/// The IANA zone the place options bring, for commandClock: a world place's own, or that of
+/// the gazetteer place nearest --at (within 200 km) when there is no --zone; nothing for a
+/// table place or bare coordinates.
+std::optional<std::string> placeZoneName(const OptionValues& values);
+
+/// The zone a chosen clock gives the place options on month0/day of the year (minutes), or
+/// nothing for a clock inherited from TZ.
+std::optional<int> clockZoneMinutes(const ClockInput& clock, int year, int month0, int day);
 
 /// The date of a command line, or one line saying why there is none.
 struct DateInput {
@@ -83,11 +105,14 @@ struct DayInput {
   MonthDay date;
   std::optional<places::Place> place;  ///< empty when there is an error
   std::string error;
-  PlaceOrigin origin;  ///< as PlaceInput's
+  PlaceOrigin origin;   ///< as PlaceInput's (timeZone: the clock's when --tz names it)
+  pc::ZoneClock clock;  ///< the command's clock (commandClock)
+  int zoneMinutes = 0;  ///< the observer's zone, minutes local standard time lags UTC
+  std::string warning;  ///< see PlaceInput
 };
 
-/// commandYear, commandDate and commandPlace in that order; the place's note, if any, goes to
-/// standard error (see writePlaceNote).
+/// commandYear, commandDate, commandClock (with placeZoneName) and commandPlace in that order;
+/// the place's note, if any, goes to standard error (see writePlaceNote).
 DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone = {});
 
 /// Writes the place's note, when it has one, as one line to standard error when that is a

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "astro/almanac.h"
 #include "export/forecast_json.h"
 #include "forecast/month.h"
 #include "places/place_database.h"
@@ -17,14 +18,20 @@ inline constexpr std::string_view kRatingNote =
     "its \"Best\" line (on the 480-line chart), 0..100: Poor below 50, Fair below 65, Good "
     "below 80, else Best.\n";
 
-/// The place in the reports' terms, its name made printable (see app::printable), with what is
-/// known of it beyond its coordinates.
-exporter::ReportPlace reportPlace(const places::Place& place,
+/// The place in the reports' terms, its name made printable (see app::printable).
+exporter::ReportPlace reportPlace(const places::Place& place);
+/// The same with the zone in minutes (minutes local standard time lags UTC), and what is known
+/// of the place beyond its coordinates.
+exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes,
                                   const exporter::PlaceFacts& facts = {});
 
 /// The almanac and the time base of the chart of month0 (0..11) and day of the year at the
-/// place, as the chart computes them.
-forecast::ChartInputs chartInputs(const places::Place& place, int year, int month0, int day);
+/// place, on the clock: the chart's own reading for the process's clock, else the zone's
+/// offsets at every instant.
+forecast::ChartInputs chartInputs(const astro::Observer& observer, const pc::ZoneClock& clock,
+                                  int year, int month0, int day);
+/// The observer of a place whose zone is zoneMinutes (minutes local standard time lags UTC).
+astro::Observer observerOf(const places::Place& place, int zoneMinutes);
 
 /// Writes the text to path through a temporary file in the same directory, renamed over path
 /// once it is complete; on failure nothing is left and the result is the errno value (0 when

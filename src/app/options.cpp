@@ -57,6 +57,9 @@ std::string expectation(const OptionSpec& row) {
       return "expected MM-DD, month and day with one or two digits each";
     case ValueKind::OneOf:
       return "expected " + listed(row.choices, " or ");
+    case ValueKind::ZoneOffset:
+      return "expected hours or hours:minutes from " + std::to_string(row.low / 60) + " to " +
+             std::to_string(row.high / 60) + ", minutes 0 to 59";
   }
   return {};
 }
@@ -94,6 +97,24 @@ bool readValue(const OptionSpec& row, const std::string& text, OptionValue& out)
     }
     case ValueKind::OneOf:
       return std::find(row.choices.begin(), row.choices.end(), text) != row.choices.end();
+    case ValueKind::ZoneOffset: {
+      // [+-]H[H][:MM]: the sign applies to the minutes as well ("-5:45" is 5 h 45 min east).
+      std::string_view all(text);
+      const bool negative = !all.empty() && all.front() == '-';
+      if (!all.empty() && (all.front() == '-' || all.front() == '+')) all.remove_prefix(1);
+      const std::size_t colon = all.find(':');
+      const std::string_view h = all.substr(0, colon);
+      const std::string_view m = colon == std::string_view::npos ? "" : all.substr(colon + 1);
+      if (!isDigits(h) || (colon != std::string_view::npos && (m.size() != 2 || !isDigits(m))))
+        return false;
+      long long hours = 0, minutes = 0;
+      if (!readWide(h, hours) || (!m.empty() && !readWide(m, minutes)) || minutes >= 60)
+        return false;
+      const long long total = (negative ? -1 : 1) * (hours * 60 + minutes);
+      if (total < row.low || total > row.high) return false;
+      out.number = static_cast<int>(total);
+      return true;
+    }
   }
   return false;
 }
@@ -179,6 +200,12 @@ OptionSpec angleOption(std::string_view name, std::string_view placeholder, std:
 
 OptionSpec monthDayOption(std::string_view name, std::string_view help) {
   return OptionSpec{name, "MM-DD", help, ValueKind::MonthDay, 0, 0, {}, false, false, false};
+}
+
+OptionSpec zoneOffsetOption(std::string_view name, std::string_view placeholder,
+                            std::string_view help, int lowHours, int highHours) {
+  return OptionSpec{name, placeholder, help, ValueKind::ZoneOffset, lowHours * 60, highHours * 60,
+                    {},   false,       false};
 }
 
 OptionSpec choiceOption(std::string_view name, std::string_view placeholder, std::string_view help,

@@ -21,6 +21,7 @@ enum class ValueKind {
   PackedAngle,  ///< degrees * 100 + minutes in [low, high], minutes 0..59 ("3952", "-9112")
   MonthDay,     ///< "M-D", one or two digits each: month 1..12, day 1..31
   OneOf,        ///< exactly one of `choices`
+  ZoneOffset,   ///< hours, or hours:minutes ("6", "5:30", "-5:45"), in minutes within [low, high]
 };
 
 /// One row of a command's option table.
@@ -55,6 +56,9 @@ OptionSpec numberOption(std::string_view name, std::string_view placeholder, std
 OptionSpec angleOption(std::string_view name, std::string_view placeholder, std::string_view help,
                        int maxDegrees);
 OptionSpec monthDayOption(std::string_view name, std::string_view help);
+/// A zone's hours, or hours and minutes, from lowHours to highHours; the value is minutes.
+OptionSpec zoneOffsetOption(std::string_view name, std::string_view placeholder,
+                            std::string_view help, int lowHours, int highHours);
 OptionSpec choiceOption(std::string_view name, std::string_view placeholder, std::string_view help,
                         std::vector<std::string_view> choices);
 
@@ -76,7 +80,7 @@ struct MonthDay {
 /// One option as given, already checked against its row.
 struct OptionValue {
   std::string text;  ///< the value as typed (empty for a flag)
-  int number = 0;    ///< WholeNumber, PackedAngle: the value, within the row's range
+  int number = 0;    ///< WholeNumber, PackedAngle, ZoneOffset (minutes): the value, in range
   MonthDay date;     ///< MonthDay: the month and day
 };
 

@@ -1,5 +1,7 @@
 #include "astro/equatorial.h"
 
+#include "astro/astro_caches.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -126,14 +128,11 @@ double sumSeconds(const std::array<NutationTerm, N>& terms,
   return sum;
 }
 
-OneEntryCache<Nutation> nutationCache;
-OneEntryCache<double> obliquityCache;
-OneEntryCache<SineCosine> trueObliquityCache;
-
 }  // namespace
 
-Nutation nutation(double dayNumber) {
-  if (const Nutation* cached = nutationCache.find(dayNumber)) return *cached;
+Nutation nutation(double dayNumber, AstroCaches* caches) {
+  if (caches)
+    if (const Nutation* cached = caches->nutation.find(dayNumber)) return *cached;
   const double t = dayNumber / 36525.0;
   const double t2 = t * t;
   const double l1 = 279.697 + 0.000303 * t2 + 360.0 * fractionOfTurn(100.0021358 * t);
@@ -147,25 +146,29 @@ Nutation nutation(double dayNumber) {
   Nutation n;
   n.longitude = sumSeconds(kLongitudeTerms, kPlan.longitude, g, t, false) / 3600.0 * kDegToRad;
   n.obliquity = sumSeconds(kObliquityTerms, kPlan.obliquity, g, t, true) / 3600.0 * kDegToRad;
-  return nutationCache.store(dayNumber, n);
+  return caches ? caches->nutation.store(dayNumber, n) : n;
 }
 
-double meanObliquity(double dayNumber) {
-  if (const double* cached = obliquityCache.find(dayNumber)) return *cached;
+double meanObliquity(double dayNumber, AstroCaches* caches) {
+  if (caches)
+    if (const double* cached = caches->obliquity.find(dayNumber)) return *cached;
   const double t = dayNumber / 36525.0;
   const double eps0 =
       (23.45229444 - (46.845 + (0.0059 - 0.00181 * t) * t) * t / 3600.0) * kDegToRad;
-  return obliquityCache.store(dayNumber, eps0);
+  return caches ? caches->obliquity.store(dayNumber, eps0) : eps0;
 }
 
-Equatorial eclipticToEquatorial(double dayNumber, double beta, double lambda) {
-  const SineCosine* obliquity = trueObliquityCache.find(dayNumber);
-  if (!obliquity) {
-    const double eps = meanObliquity(dayNumber) + nutation(dayNumber).obliquity;
-    obliquity = &trueObliquityCache.store(dayNumber, {trig::sin(eps), trig::cos(eps)});
+Equatorial eclipticToEquatorial(double dayNumber, double beta, double lambda, AstroCaches* caches) {
+  SineCosine obliquity;
+  if (const SineCosine* cached = caches ? caches->trueObliquity.find(dayNumber) : nullptr) {
+    obliquity = *cached;
+  } else {
+    const double eps = meanObliquity(dayNumber, caches) + nutation(dayNumber, caches).obliquity;
+    obliquity = {trig::sin(eps), trig::cos(eps)};
+    if (caches) caches->trueObliquity.store(dayNumber, obliquity);
   }
-  const double sinEps = obliquity->sine;
-  const double cosEps = obliquity->cosine;
+  const double sinEps = obliquity.sine;
+  const double cosEps = obliquity.cosine;
 
   double cy = trig::cos(beta);
   const double sy = trig::sin(beta);

@@ -6,7 +6,6 @@
 #include "astro/day_numbers.h"
 #include "astro/equatorial.h"
 #include "astro/moon_position.h"
-#include "astro/one_entry_cache.h"
 #include "astro/sidereal_time.h"
 #include "astro/sun_position.h"
 #include "astro/trig.h"
@@ -14,10 +13,6 @@
 namespace astro {
 
 namespace {
-
-AlmanacContext context;
-
-OneEntryCache<SineCosine> latitudeCache;
 
 // 20.4 seconds of arc of annual aberration, radians.
 constexpr double kAberration = 0.00009890199094634533;
@@ -38,15 +33,17 @@ EventFlag flagForStatus(RiseSetStatus status) {
 
 }  // namespace
 
-AlmanacContext& almanacContext() {
-  return context;
-}
-
-SiderealRiseSet riseSetSiderealTimes(double ra, double dec, double phi, double dip) {
-  const SineCosine* lat = latitudeCache.find(phi);
-  if (!lat) lat = &latitudeCache.store(phi, {trig::sin(phi), trig::cos(phi)});
-  const double sinPhi = lat->sine;
-  const double cosPhi = lat->cosine;
+SiderealRiseSet riseSetSiderealTimes(double ra, double dec, double phi, double dip,
+                                     AstroCaches* caches) {
+  SineCosine lat;
+  if (const SineCosine* cached = caches ? caches->latitude.find(phi) : nullptr) {
+    lat = *cached;
+  } else {
+    lat = {trig::sin(phi), trig::cos(phi)};
+    if (caches) caches->latitude.store(phi, lat);
+  }
+  const double sinPhi = lat.sine;
+  const double cosPhi = lat.cosine;
 
   SiderealRiseSet out;
   const double cd = trig::cos(dec);
@@ -76,25 +73,25 @@ SiderealRiseSet riseSetSiderealTimes(double ra, double dec, double phi, double d
   return out;
 }
 
-void evaluateBody(double t) {
+void evaluateBody(AlmanacContext& context, double t) {
   Equatorial q;
   double dip = HORIZON_DIP;
   if (context.body == BodyKind::Sun) {
     const SunPosition sun = sunPosition(t);
-    const Nutation nut = nutation(t);
+    const Nutation nut = nutation(t, &context.caches);
     // Apparent longitude; not wrapped, the conversion does not need it.
     const double lambda = sun.longitude + nut.longitude - kAberration;
-    q = eclipticToEquatorial(t, 0.0, lambda);
+    q = eclipticToEquatorial(t, 0.0, lambda, &context.caches);
   } else {
     const MoonPosition moon = moonPosition(t);
-    const Nutation nut = nutation(t);
-    q = eclipticToEquatorial(t, moon.latitude, moon.longitude + nut.longitude);
+    const Nutation nut = nutation(t, &context.caches);
+    q = eclipticToEquatorial(t, moon.latitude, moon.longitude + nut.longitude, &context.caches);
     // The moon's semi-diameter is added to the dip and its parallax taken off.
     dip = HORIZON_DIP + 0.27249 * trig::sin(moon.parallax) - moon.parallax;
     context.lastParallax = static_cast<float>(moon.parallax);
   }
   const SiderealRiseSet rs =
-      riseSetSiderealTimes(q.rightAscension, q.declination, context.latitude, dip);
+      riseSetSiderealTimes(q.rightAscension, q.declination, context.latitude, dip, &context.caches);
   context.status = rs.status;
   context.declination = q.declination;
   if (rs.status == RiseSetStatus::RisesAndSets) {
@@ -103,7 +100,8 @@ void evaluateBody(double t) {
   }
 }
 
-void searchEvent(Event which, double lst0, double tNoon, const ProgressHook& progress) {
+void searchEvent(AlmanacContext& context, Event which, double lst0, double tNoon,
+                 const ProgressHook& progress) {
   double previous = 1000.0;
   context.step = 1;
   while (context.step < kNotFoundStep) {
@@ -116,7 +114,7 @@ void searchEvent(Event which, double lst0, double tNoon, const ProgressHook& pro
       offset += kSiderealDayHours;
     }
     context.offset = offset;
-    evaluateBody(tNoon + offset / 24.0);
+    evaluateBody(context, tNoon + offset / 24.0);
     report(progress);
     if (context.status != RiseSetStatus::RisesAndSets) {
       // The body stopped crossing the horizon: the latest estimate stands as the event.
@@ -130,9 +128,10 @@ void searchEvent(Event which, double lst0, double tNoon, const ProgressHook& pro
   }
 }
 
-void riseSetForDay(BodyKind body, const ProgressHook& progress) {
+void riseSetForDay(AlmanacContext& context, BodyKind body, const ProgressHook& progress) {
   context.body = body;
   context.flags = EventFlags{};
+  context.step = 0;  // stays 0 when the body neither rises nor sets
   // Start from "not found", so no time of an earlier day or body can be taken for this one.
   context.riseClock = 0.0;
   context.setClock = 24.0;
@@ -140,9 +139,9 @@ void riseSetForDay(BodyKind body, const ProgressHook& progress) {
   // The sample instant lies at 14:24 UT of the day worked on, whatever the zone; its local
   // noon is 12 h + zone after that day's 0 h UT.
   const double tNoon = startOfDay(context.sampleDay) + (12.0 + context.zoneHours) / 24.0;
-  const double lst0 = localSiderealTime(tNoon, context.eastLongitude);
+  const double lst0 = localSiderealTime(tNoon, context.eastLongitude, &context.caches);
 
-  evaluateBody(tNoon);
+  evaluateBody(context, tNoon);
   if (context.status != RiseSetStatus::RisesAndSets) {
     context.flags.add(flagForStatus(context.status));
     // Only far north or south. Below the horizon all day: rise at the day's end and set at
@@ -157,14 +156,14 @@ void riseSetForDay(BodyKind body, const ProgressHook& progress) {
     return;
   }
 
-  searchEvent(Event::Rise, lst0, tNoon, progress);
+  searchEvent(context, Event::Rise, lst0, tNoon, progress);
   if (context.step >= kNotFoundStep) {
     context.flags.add(EventFlag::RiseNotFound);
   } else {
     context.riseClock = 12.0 + context.offset;
   }
   // The set search starts from lstSet of the last evaluation of the rise search.
-  searchEvent(Event::Set, lst0, tNoon, progress);
+  searchEvent(context, Event::Set, lst0, tNoon, progress);
   if (context.step >= kNotFoundStep) {
     context.flags.add(EventFlag::SetNotFound);
   } else {

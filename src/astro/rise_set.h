@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "astro/astro_caches.h"
 #include "astro/progress.h"
 
 namespace astro {
@@ -38,7 +39,8 @@ struct EventFlags {
 
 enum class Event : std::uint8_t { Rise, Set };
 
-// The working record of the search, shared with the almanac (one instance).
+/// The working record of one almanac's searches, with the caches they keep: the caller's,
+/// one per computation or per thread (two threads never share one).
 struct AlmanacContext {
   double latitude = 0.0;       // radians, north positive
   double eastLongitude = 0.0;  // radians, east positive
@@ -49,15 +51,14 @@ struct AlmanacContext {
   double lstSet = 0.0;
   RiseSetStatus status = RiseSetStatus::RisesAndSets;  // of the latest evaluation
   double declination = 0.0;                            // radians, of the latest evaluation
-  std::int16_t step = 0;   // count of the search in progress; found when < 6
+  std::int16_t step = 0;   // count of the search in progress; found when < 6; 0: none ran
   double offset = 0.0;     // latest clock offset from local noon, hours
   double riseClock = 0.0;  // clock hours of the latest day and body
   double setClock = 24.0;
   EventFlags flags;           // of the latest day and body
   float lastParallax = 0.0f;  // moon's horizontal parallax at the latest lunar evaluation
+  AstroCaches caches;
 };
-
-AlmanacContext& almanacContext();
 
 struct SiderealRiseSet {
   RiseSetStatus status = RiseSetStatus::Undefined;
@@ -65,23 +66,25 @@ struct SiderealRiseSet {
   double lstSet = 0.0;
 };
 
-// Local sidereal times at which a body at right ascension ra and declination dec crosses
-// the horizon depressed by dip, seen from latitude (all radians). Caches sin and cos of the
-// latitude.
-SiderealRiseSet riseSetSiderealTimes(double ra, double dec, double latitude, double dip);
+/// Local sidereal times at which a body at right ascension ra and declination dec crosses
+/// the horizon depressed by dip, seen from latitude (all radians). Keeps sin and cos of the
+/// latitude in the caches, when handed them.
+SiderealRiseSet riseSetSiderealTimes(double ra, double dec, double latitude, double dip,
+                                     AstroCaches* caches = nullptr);
 
-// The context's body at instant t: updates status, declination, lstRise and lstSet (only
-// when the status is RisesAndSets), and for the moon lastParallax.
-void evaluateBody(double t);
+/// The context's body at instant t: updates status, declination, lstRise and lstSet (only
+/// when the status is RisesAndSets), and for the moon lastParallax.
+void evaluateBody(AlmanacContext& context, double t);
 
-// Iterates from local noon tNoon (a day number) whose local sidereal time is lst0; updates
-// offset and step (found when step < 6) and, on a status other than RisesAndSets, flags.
-void searchEvent(Event which, double lst0, double tNoon, const ProgressHook& progress = {});
+/// Iterates from local noon tNoon (a day number) whose local sidereal time is lst0; updates
+/// offset and step (found when step < 6) and, on a status other than RisesAndSets, flags.
+void searchEvent(AlmanacContext& context, Event which, double lst0, double tNoon,
+                 const ProgressHook& progress = {});
 
-// Rise and set of body on the day chosen by the context's sampleDay, place and zone: sets
-// flags, riseClock and setClock. riseClock is 0.0 and setClock 24.0 for a search that did
-// not converge; a body that is below the horizon all day gets riseClock 24.0 and setClock
-// 0.0, one that is above it all day 0.0 and 24.0, so the chart shows it down or up all day.
-void riseSetForDay(BodyKind body, const ProgressHook& progress = {});
+/// Rise and set of body on the day chosen by the context's sampleDay, place and zone: sets
+/// flags, riseClock and setClock. riseClock is 0.0 and setClock 24.0 for a search that did
+/// not converge; a body that is below the horizon all day gets riseClock 24.0 and setClock
+/// 0.0, one that is above it all day 0.0 and 24.0, so the chart shows it down or up all day.
+void riseSetForDay(AlmanacContext& context, BodyKind body, const ProgressHook& progress = {});
 
 }  // namespace astro

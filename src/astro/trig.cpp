@@ -6,55 +6,60 @@ namespace astro {
 
 namespace {
 
-std::uint64_t calls = 0;
+// The calling thread's innermost counter, if it made one.
+thread_local TrigCallCounter* activeCounter = nullptr;
 
 }  // namespace
+
+void countTrigCall() {
+  if (activeCounter != nullptr) ++activeCounter->calls_;
+}
+
+TrigCallCounter::TrigCallCounter() : outer_(activeCounter) {
+  activeCounter = this;
+}
+
+TrigCallCounter::~TrigCallCounter() {
+  activeCounter = outer_;
+}
 
 namespace trig {
 
 double sin(double x) {
-  ++calls;
+  countTrigCall();
   return std::sin(x);
 }
 
 double cos(double x) {
-  ++calls;
+  countTrigCall();
   return std::cos(x);
 }
 
 double tan(double x) {
-  ++calls;
+  countTrigCall();
   return std::tan(x);
 }
 
 double asin(double x) {
-  ++calls;
+  countTrigCall();
   return std::asin(x);
 }
 
 double acos(double x) {
-  ++calls;
+  countTrigCall();
   return std::acos(x);
 }
 
 double atan(double x) {
-  ++calls;
+  countTrigCall();
   return std::atan(x);
 }
 
 double atan2(double y, double x) {
-  ++calls;
+  countTrigCall();
   return std::atan2(y, x);
 }
 
 }  // namespace trig
-
-std::uint64_t trigCallCount() {
-  return calls;
-}
-
-void resetTrigCallCount() {
-  calls = 0;
-}
 
 }  // namespace astro

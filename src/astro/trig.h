@@ -1,7 +1,7 @@
 #pragma once
 // Angle constants and the trigonometric functions the astronomy evaluates with. Every sine,
 // cosine and arc function of the subsystem goes through these so that the cost of one
-// almanac can be counted (trigCallCount) and kept in view.
+// almanac can be counted (TrigCallCounter) and kept in view.
 
 #include <cstdint>
 
@@ -29,9 +29,23 @@ double atan2(double y, double x);
 
 }  // namespace trig
 
-// Trigonometric evaluations made by the subsystem since the program started (or since the
-// last reset): a diagnostic for tests and the benchmark.
-std::uint64_t trigCallCount();
-void resetTrigCallCount();
+/// Counts the trigonometric evaluations the thread that made it performs while it lives: a
+/// diagnostic for tests and the benchmark. It is the caller's: another thread's evaluations
+/// never reach it. Counters nest; only the innermost counts.
+class TrigCallCounter {
+ public:
+  TrigCallCounter();
+  ~TrigCallCounter();
+  TrigCallCounter(const TrigCallCounter&) = delete;
+  TrigCallCounter& operator=(const TrigCallCounter&) = delete;
+
+  /// The evaluations counted so far.
+  std::uint64_t calls() const { return calls_; }
+
+ private:
+  friend void countTrigCall();
+  std::uint64_t calls_ = 0;
+  TrigCallCounter* outer_ = nullptr;
+};
 
 }  // namespace astro

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "astro/clock_text.h"
+#include "chart/almanac_clock.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_status.h"
 #include "chart/chart_time_base.h"
@@ -230,7 +231,9 @@ AlmanacFunction realAlmanac(const ChartRequest& request) {
   return
       [observer = request.observer, year = request.year, month = request.month, day = request.day](
           ChartDays& days, std::time_t chartStart, const std::function<void()>& progress) {
-        days = astro::computeAlmanac(observer, year, month, day, chartStart, progress).days;
+        days = astro::computeAlmanac(observer, year, month, day,
+                                     processDayClock(observer, chartStart), progress)
+                   .days;
       };
 }
 
@@ -238,7 +241,7 @@ ChartRequest currentChartRequest() {
   const state::AppState& app = state::appState();
   ChartRequest request;
   request.placeName = app.placeName;
-  request.observer = {app.latitude, app.longitude, app.timeZone};
+  request.observer = {app.latitude, app.longitude, app.timeZone * 60};
   request.year = app.year;
   request.month = app.month;
   request.day = app.day;

@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+#include "pc/zone_clock.h"
+
 namespace chart {
 
 /// The two instants a chart is drawn from.
@@ -15,6 +17,9 @@ struct ChartTimeBase {
 /// The time base of month (0..11, clamped) and day (1..31) of the year, in the local time
 /// zone's standard time.
 ChartTimeBase chartTimeBase(int year, int month, int day);
+/// The same on the clock: local standard midnight as the zone kept standard time at the date
+/// (its history included). The process's clock (a default ZoneClock) gives the one above.
+ChartTimeBase chartTimeBase(const pc::ZoneClock& clock, int year, int month, int day);
 
 /// The instant column x (1..638) shows: 6 minutes a column from chartStart.
 inline std::time_t columnInstant(std::time_t chartStart, int x) {

@@ -56,6 +56,11 @@ void writeHead(JsonWriter& w, std::string_view kind, const ReportPlace& place) {
   w.value(place.longitude);
   w.key("zone");
   w.value(place.zone);
+  // A zone of hours and minutes (--zone -5:30, --tz Asia/Kolkata) also gives its minutes.
+  if (place.minutesWest() % 60 != 0) {
+    w.key("zoneMinutes");
+    w.value(place.minutesWest());
+  }
   const PlaceFacts& f = place.facts;
   if (f.world) {
     w.key("region");

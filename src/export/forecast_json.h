@@ -39,7 +39,14 @@ struct ReportPlace {
   int latitude = 0;   // degrees * 100 + minutes, north positive
   int longitude = 0;  // degrees * 100 + minutes, west positive
   int zone = 0;       // hours local standard time lags UTC
-  PlaceFacts facts;
+  /// Minutes local standard time lags UTC, for a zone of hours and minutes (-330 for India);
+  /// kWholeHours when zone says it all.
+  int zoneMinutes = kWholeHours;
+  static constexpr int kWholeHours = -100000;
+
+  /// Minutes local standard time lags UTC.
+  int minutesWest() const { return zoneMinutes == kWholeHours ? zone * 60 : zoneMinutes; }
+  PlaceFacts facts = {};
 };
 
 /// YYYY-MM-DD of the day `offset` days after the given one; month0 0..11.

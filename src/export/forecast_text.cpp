@@ -36,9 +36,18 @@ int shownPercent(float illumination) {
 
 }  // namespace
 
+std::string zoneText(int minutesWest) {
+  const int size = minutesWest < 0 ? -minutesWest : minutesWest;
+  std::string text = std::to_string(minutesWest / 60);
+  if (size % 60 == 0) return text;
+  if (minutesWest < 0 && minutesWest > -60) text = "-0";
+  const int minutes = size % 60;
+  return text + (minutes < 10 ? ":0" : ":") + std::to_string(minutes);
+}
+
 std::string describePlace(const ReportPlace& place) {
   return describeAngle(place.latitude, 'N', 'S') + ", " + describeAngle(place.longitude, 'W', 'E') +
-         ", zone " + std::to_string(place.zone);
+         ", zone " + zoneText(place.minutesWest());
 }
 
 std::string periodsText(const ReportPlace& place, int year, int month0, int day,

@@ -11,6 +11,8 @@ namespace exporter {
 
 /// "39 deg 56 min N, 91 deg 24 min W, zone 6".
 std::string describePlace(const ReportPlace& place);
+/// Minutes local standard time lags UTC as --zone takes them: "6", "-5:30", "9:30".
+std::string zoneText(int minutesWest);
 
 /// The chosen day: a heading with the rating and the moon, then one line an event in time
 /// order (kind, event, centre, start, end, curve height); "<" and ">" mark a period cut short

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/activity_curve.h"
+#include "pc/zone_clock.h"
 
 namespace forecast {
 
@@ -20,12 +21,18 @@ struct ModelRun {
   std::vector<chart::PeakRecord> peaks;
   std::time_t chartStart = 0;  // the instant of column 1
   int curveHeight = 0;
-  int seasonDay = 0;  // the species ranking's day, from the last column's clock
+  int seasonDay = 0;    // the species ranking's day, from the last column's clock
+  pc::ZoneClock clock;  // the clock the columns were read on
 };
 
-/// Scans columns 1..638 of a chart whose column 1 shows chartStart, with the local clock of
-/// the process's time zone (as the chart does), and smooths and scales the curve to
-/// curveHeight.
-ModelRun runModel(const chart::ChartDays& days, std::time_t chartStart, int curveHeight);
+/// The broken-down local time of the instant on the clock (the C library's own for the
+/// process's clock).
+std::tm localTm(const pc::ZoneClock& zone, std::time_t instant);
+
+/// Scans columns 1..638 of a chart whose column 1 shows chartStart, with the clock (by default
+/// the local clock of the process's time zone, as the chart does), and smooths and scales the
+/// curve to curveHeight.
+ModelRun runModel(const chart::ChartDays& days, std::time_t chartStart, int curveHeight,
+                  const pc::ZoneClock& clock = {});
 
 }  // namespace forecast

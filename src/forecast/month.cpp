@@ -9,7 +9,7 @@ namespace forecast {
 ForecastOfDay forecastOf(const ChartInputs& inputs) {
   ForecastOfDay out;
   out.inputs = inputs;
-  out.run = runModel(inputs.days, inputs.chartStart, reportCurveHeight());
+  out.run = runModel(inputs.days, inputs.chartStart, reportCurveHeight(), inputs.clock);
   out.day = forecastDay(out.run);
   return out;
 }

@@ -5,18 +5,25 @@
 #include <ctime>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "forecast/model_run.h"
 #include "forecast/periods.h"
+#include "pc/zone_clock.h"
 
 namespace forecast {
 
 /// What a chart of one day of the month is computed from: the almanac's four days and the
 /// instant of the chart's column 1.
 struct ChartInputs {
+  ChartInputs() = default;
+  ChartInputs(const chart::ChartDays& almanac, std::time_t start, pc::ZoneClock zone = {})
+      : days(almanac), chartStart(start), clock(std::move(zone)) {}
+
   chart::ChartDays days{};
   std::time_t chartStart = 0;
+  pc::ZoneClock clock;  ///< the clock the columns are read on (default: the process's TZ)
 };
 using ChartInputsOfDay = std::function<ChartInputs(int dayOfMonth)>;
 

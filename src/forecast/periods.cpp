@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "chart/chart_time_base.h"
-#include "pc/clock.h"
 
 namespace forecast {
 
@@ -72,7 +71,7 @@ DayForecast forecastDay(const ModelRun& run) {
   // from the first such column to the second.
   int midnights = 0;
   for (int x = chart::kFirstColumn; x <= chart::kLastColumn && midnights < 2; ++x) {
-    const std::tm clock = pc::localTime(chart::columnInstant(run.chartStart, x));
+    const std::tm clock = localTm(run.clock, chart::columnInstant(run.chartStart, x));
     if (clock.tm_hour != 0 || clock.tm_min != 0) continue;
     (midnights == 0 ? day.firstColumn : day.endColumn) = x;
     ++midnights;
@@ -81,7 +80,8 @@ DayForecast forecastDay(const ModelRun& run) {
   if (midnights < 2) day.endColumn = kStandardMidnight2;
   day.dayStart = chart::columnInstant(run.chartStart, day.firstColumn);
   day.dayEnd = chart::columnInstant(run.chartStart, day.endColumn);
-  day.weekday = pc::localTime(day.dayStart).tm_wday;
+  day.clock = run.clock;
+  day.weekday = localTm(run.clock, day.dayStart).tm_wday;
 
   for (const chart::PeakRecord& peak : run.peaks) {
     if (peak.column < day.firstColumn || peak.column >= day.endColumn) continue;
@@ -112,7 +112,7 @@ DayForecast forecastDay(const ModelRun& run) {
 
 double clockHours(const DayForecast& day, std::time_t instant) {
   if (instant >= day.dayEnd) return 24.0;
-  const std::tm clock = pc::localTime(instant);
+  const std::tm clock = localTm(day.clock, instant);
   return clock.tm_hour + clock.tm_min / 60.0 + clock.tm_sec / 3600.0;
 }
 

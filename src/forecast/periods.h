@@ -49,6 +49,7 @@ struct DayForecast {
   std::vector<SolunarEvent> events;  // in time order
   bool moonRun = false;              // the model found a moon run with a peak in the day
   DayRating rating;
+  pc::ZoneClock clock;  // the clock of the run the day was read from
 };
 
 /// The chosen day's events and rating, all read from the run.

@@ -44,7 +44,10 @@ TEST(ChartJson, HoldsTheSamplesTheModelGivesForTheChartsOwnInputs) {
 
   const places::PlaceLookup quincy = places::findPlaceByName("Quincy");
   ASSERT_TRUE(quincy.match);
-  const forecast::ChartInputs inputs = app::chartInputs(quincy.match->place, 2027, 5, 21);
+  // The chart without --tz reads the process's clock.
+  const forecast::ChartInputs inputs =
+      app::chartInputs(app::observerOf(quincy.match->place, quincy.match->place.timeZone * 60),
+                       pc::ZoneClock(), 2027, 5, 21);
   const forecast::ModelRun run =
       forecast::runModel(inputs.days, inputs.chartStart, forecast::reportCurveHeight());
   for (std::size_t x = 0; x < curve.size(); ++x) EXPECT_EQ(curve[x], run.curve[x]) << x;

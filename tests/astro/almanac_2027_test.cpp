@@ -11,6 +11,7 @@
 #include <string>
 
 #include "astro/almanac.h"
+#include "chart/almanac_clock.h"
 #include "pc/clock.h"
 #include "state/calendar.h"
 
@@ -83,8 +84,9 @@ TEST(Almanac2027, AgreesWithAnIndependentEphemerisAtThreePlaces) {
     const std::time_t chartStart =
         state::localStandardMidnight(2027, r.month - 1, r.day, pc::standardSecondsWest()) -
         8 * 3600;
-    const astro::Almanac almanac = astro::computeAlmanac({r.latitude, r.longitude, r.zone}, 2027,
-                                                         r.month - 1, r.day, chartStart);
+    const astro::Observer observer{r.latitude, r.longitude, r.zone * 60};
+    const astro::Almanac almanac = astro::computeAlmanac(
+        observer, 2027, r.month - 1, r.day, chart::processDayClock(observer, chartStart));
     const astro::DayEvents& d = almanac.days[1];
     const std::string where =
         std::string(r.name) + " " + std::to_string(r.month) + "-" + std::to_string(r.day) + " ";

@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "astro/almanac.h"
+#include "chart/almanac_clock.h"
 #include "pc/clock.h"
 #include "state/calendar.h"
 
@@ -96,8 +97,9 @@ astro::AlmanacDays almanacAt(const PlaceDate& at) {
   const std::time_t chartStart =
       state::localStandardMidnight(kYear, at.month - 1, at.day, pc::standardSecondsWest()) -
       8 * 3600;
-  return astro::computeAlmanac({at.latitude, at.longitude, at.zone}, kYear, at.month - 1, at.day,
-                               chartStart)
+  const astro::Observer observer{at.latitude, at.longitude, at.zone * 60};
+  return astro::computeAlmanac(observer, kYear, at.month - 1, at.day,
+                               chart::processDayClock(observer, chartStart))
       .days;
 }
 

@@ -8,6 +8,7 @@
 #include "astro/almanac.h"
 #include "astro/rise_set.h"
 #include "astro/trig.h"
+#include "chart/almanac_clock.h"
 #include "digits.h"
 #include "pc/clock.h"
 #include "state/calendar.h"
@@ -35,16 +36,20 @@ using astro_test::asShown;
 
 constexpr int kYear = 1994;  // the year of the worked examples
 // The reference place, 39 deg 52 min N, 91 deg 12 min W, zone 6.
-constexpr astro::Observer kAdams{3952, 9112, 6};
+constexpr astro::Observer kAdams{3952, 9112, 360};
 
 // 16:00 local standard time of the day before month0/day, as the chart gives it.
 std::time_t chartStartOf(int month0, int day) {
   return state::localStandardMidnight(kYear, month0, day, pc::standardSecondsWest()) - 8 * 3600;
 }
 
+// The almanac as the chart computes it, in the given context or one of its own.
 astro::Almanac almanacAt(const astro::Observer& where, int month0, int day,
-                         const astro::ProgressHook& progress = {}) {
-  return astro::computeAlmanac(where, kYear, month0, day, chartStartOf(month0, day), progress);
+                         const astro::ProgressHook& progress = {},
+                         astro::AlmanacContext* context = nullptr) {
+  astro::AlmanacContext own;
+  return astro::computeAlmanac(context != nullptr ? *context : own, where, kYear, month0, day,
+                               chart::processDayClock(where, chartStartOf(month0, day)), progress);
 }
 
 class Almanac : public ::testing::Test {
@@ -55,11 +60,12 @@ class Almanac : public ::testing::Test {
   }
 
   // The reference place on a date given as month 1..12 and day.
-  void compute(int month, int day) { result = almanacAt(kAdams, month - 1, day); }
+  void compute(int month, int day) { result = almanacAt(kAdams, month - 1, day, {}, &context); }
   const astro::AlmanacDays& days() const { return result.days; }
   const std::array<astro::DaySearchFlags, 4>& flags() const { return result.flags; }
 
   astro::Almanac result;
+  astro::AlmanacContext context;
 };
 
 struct Record {
@@ -78,7 +84,7 @@ void expectRecord(const astro::AlmanacDays& days, int k, const Record& r) {
 
 TEST_F(Almanac, FourDaysAroundJune21UnderDaylightTime) {
   compute(6, 21);
-  const astro::AlmanacContext& ctx = astro::almanacContext();
+  const astro::AlmanacContext& ctx = context;
   EXPECT_EQ(asShown(ctx.eastLongitude, "-1.5917402778"), "-1.5917402778");
   EXPECT_EQ(asShown(ctx.latitude, "0.6958046"), "0.6958046");
   EXPECT_EQ(asShown(astro::packedAngleDegrees(3952), "39.8667"), "39.8667");
@@ -146,7 +152,7 @@ TEST_F(Almanac, DaylightTimeChangesWithinTheFourDays) {
 }
 
 TEST_F(Almanac, CircumpolarSunFillsClockHoursForTheChart) {
-  const astro::Observer north{7000, 9112, 6};
+  const astro::Observer north{7000, 9112, 360};
   const astro::Almanac june = almanacAt(north, 5, 21);
   EXPECT_EQ(june.days[1].sunrise, 0.0);  // up all day
   EXPECT_EQ(june.days[1].sunset, 24.0);
@@ -160,7 +166,7 @@ TEST_F(Almanac, CircumpolarSunFillsClockHoursForTheChart) {
 // own times (the searches' caches must not carry the first place over), and computing the
 // first place again gives exactly what it gave before.
 TEST_F(Almanac, TwoPlacesInARowEachGetTheirOwnDays) {
-  const astro::Observer cairo{3700, 8911, 6};  // southern tip of the state
+  const astro::Observer cairo{3700, 8911, 360};  // southern tip of the state
   const astro::Almanac adams = almanacAt(kAdams, 5, 21);
   const astro::Almanac south = almanacAt(cairo, 5, 21);
   // Further south and east, the June day ends earlier.
@@ -193,9 +199,9 @@ TEST_F(Almanac, AllocatesNothing) {
 TEST_F(Almanac, TrigonometricCallsStayWithinTheEvaluationBudget) {
   int evaluations = 0;
   compute(6, 21);
-  astro::resetTrigCallCount();
+  const astro::TrigCallCounter counter;
   almanacAt(kAdams, 5, 21, [&] { ++evaluations; });
-  const std::uint64_t calls = astro::trigCallCount();
+  const std::uint64_t calls = counter.calls();
   // Searches: two hook calls per evaluation, plus the noon evaluations (8) and the four
   // illumination samples.
   const int bodyEvaluations = evaluations / 2 + 8;

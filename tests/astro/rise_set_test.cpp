@@ -47,9 +47,15 @@ TEST(RiseSetSiderealTimes, Statuses) {
   EXPECT_NEAR(dipped.lstSet - 6.0, astro::HORIZON_DIP / kDeg / 15.0, 1e-12);
 }
 
+// The searches' context these tests share, one after another, as one computation would.
+astro::AlmanacContext& testContext() {
+  static astro::AlmanacContext context;
+  return context;
+}
+
 // Sets the context for one calendar day at a packed place, as the almanac does.
 void useDay(int lat, int lon, double zoneHours, int month, int day) {
-  astro::AlmanacContext& ctx = astro::almanacContext();
+  astro::AlmanacContext& ctx = testContext();
   ctx.latitude = astro::packedAngleDegrees(lat) * kDeg;
   ctx.eastLongitude = -astro::packedAngleDegrees(lon) * kDeg;
   ctx.zoneHours = zoneHours;
@@ -75,8 +81,8 @@ TEST(RiseSetForDay, SunAndMoonAtTheReferencePlace) {
   };
   for (const Case& c : cases) {
     useDay(3952, 9112, c.zone, c.month, c.day);
-    astro::riseSetForDay(c.body);
-    const astro::AlmanacContext& ctx = astro::almanacContext();
+    astro::riseSetForDay(testContext(), c.body);
+    const astro::AlmanacContext& ctx = testContext();
     const std::string label = std::to_string(c.month) + "-" + std::to_string(c.day);
     if (c.rise != "?") {
       EXPECT_EQ(ctx.flags.has(EventFlag::RiseNotFound), c.rise.empty()) << label;
@@ -98,9 +104,9 @@ TEST(RiseSetForDay, ZonesFarEastWorkOnTheSameDay) {
   std::vector<double> rises;
   for (double zone : {-9.0, -10.0, -11.0, -12.0, -14.0}) {
     useDay(-3352, -15112, zone, 6, 21);
-    astro::riseSetForDay(astro::BodyKind::Moon);
-    ASSERT_FALSE(astro::almanacContext().flags.has(EventFlag::RiseNotFound)) << zone;
-    rises.push_back(astro::almanacContext().riseClock + zone);  // in UT hours
+    astro::riseSetForDay(testContext(), astro::BodyKind::Moon);
+    ASSERT_FALSE(testContext().flags.has(EventFlag::RiseNotFound)) << zone;
+    rises.push_back(testContext().riseClock + zone);  // in UT hours
   }
   for (std::size_t i = 1; i < rises.size(); ++i) EXPECT_NEAR(rises[i], rises[0], 0.05) << i;
 }
@@ -111,11 +117,11 @@ TEST(RiseSetForDay, MoonsetNearMidnightAlternatesAndFails) {
   std::vector<double> estimates;
   int calls = 0;
   const astro::ProgressHook afterEach = [&] {
-    if (++calls % 2 == 0) estimates.push_back(12.0 + astro::almanacContext().offset);
+    if (++calls % 2 == 0) estimates.push_back(12.0 + testContext().offset);
   };
   useDay(3952, 9112, 6.0, 7, 16);
-  astro::riseSetForDay(astro::BodyKind::Moon, afterEach);
-  const astro::AlmanacContext& ctx = astro::almanacContext();
+  astro::riseSetForDay(testContext(), astro::BodyKind::Moon, afterEach);
+  const astro::AlmanacContext& ctx = testContext();
   EXPECT_TRUE(ctx.flags.has(EventFlag::SetNotFound));
   EXPECT_EQ(ctx.step, 6);
   ASSERT_GE(estimates.size(), 5u);
@@ -124,7 +130,7 @@ TEST(RiseSetForDay, MoonsetNearMidnightAlternatesAndFails) {
   for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(asShown(last5[i], shown[i]), shown[i]) << i;
 
   useDay(3952, 9112, 6.0, 7, 17);
-  astro::riseSetForDay(astro::BodyKind::Moon);
+  astro::riseSetForDay(testContext(), astro::BodyKind::Moon);
   EXPECT_TRUE(ctx.flags.has(EventFlag::SetNotFound));
 }
 
@@ -145,10 +151,10 @@ TEST(RiseSetForDay, CircumpolarSunIsUpOrDownAllDay) {
   };
   for (const Case& c : cases) {
     useDay(3952, 9112, 6.0, 6, 21);
-    astro::riseSetForDay(astro::BodyKind::Sun);  // leaves ordinary times behind
+    astro::riseSetForDay(testContext(), astro::BodyKind::Sun);  // leaves ordinary times behind
     useDay(c.lat, 9112, 6.0, c.month, c.day);
-    astro::riseSetForDay(astro::BodyKind::Sun);
-    const astro::AlmanacContext& ctx = astro::almanacContext();
+    astro::riseSetForDay(testContext(), astro::BodyKind::Sun);
+    const astro::AlmanacContext& ctx = testContext();
     EXPECT_TRUE(ctx.flags.has(c.flag)) << c.lat << " " << c.month;
     EXPECT_EQ(ctx.riseClock, c.rise) << c.lat << " " << c.month;
     EXPECT_EQ(ctx.setClock, c.set) << c.lat << " " << c.month;
@@ -158,23 +164,24 @@ TEST(RiseSetForDay, CircumpolarSunIsUpOrDownAllDay) {
 // A failed search ends with the not-found clock values, not with those of an earlier body.
 TEST(RiseSetForDay, FailedSearchLeavesNotFoundValues) {
   useDay(3952, 9112, 6.0, 6, 21);
-  astro::riseSetForDay(astro::BodyKind::Sun);
+  astro::riseSetForDay(testContext(), astro::BodyKind::Sun);
   useDay(3952, 9112, 6.0, 3, 3);
-  astro::riseSetForDay(astro::BodyKind::Moon);
-  EXPECT_TRUE(astro::almanacContext().flags.has(EventFlag::RiseNotFound));
-  EXPECT_EQ(astro::almanacContext().riseClock, 0.0);
+  astro::riseSetForDay(testContext(), astro::BodyKind::Moon);
+  EXPECT_TRUE(testContext().flags.has(EventFlag::RiseNotFound));
+  EXPECT_EQ(testContext().riseClock, 0.0);
 }
 
 TEST(RiseSetForDay, ProgressHookRunsAroundEveryEvaluationAndMayThrow) {
   struct Stop {};
   int calls = 0;
   useDay(3952, 9112, 6.0, 6, 21);
-  astro::riseSetForDay(astro::BodyKind::Sun, [&] { ++calls; });
+  astro::riseSetForDay(testContext(), astro::BodyKind::Sun, [&] { ++calls; });
   // Two found searches of at least two evaluations each, two calls per evaluation.
   EXPECT_GE(calls, 8);
   EXPECT_EQ(calls % 2, 0);
   EXPECT_LE(calls, 20);
-  EXPECT_THROW(astro::riseSetForDay(astro::BodyKind::Moon, [] { throw Stop{}; }), Stop);
+  EXPECT_THROW(astro::riseSetForDay(testContext(), astro::BodyKind::Moon, [] { throw Stop{}; }),
+               Stop);
 }
 
 }  // namespace

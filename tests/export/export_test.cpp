@@ -101,7 +101,7 @@ std::vector<ReadBack> readBack(const std::string& text) {
 TEST(CalendarExport, ReadsBackAsOneEventAPeriodAtItsTimesWithStableUids) {
   const forecast::ForecastOfDay f =
       forecast::forecastOf({chart_test::juneSky(), chart::chartTimeBase(1994, 5, 21).chartStart});
-  const exporter::ReportPlace adams{"Adams", 3952, 9112, 6, {}};
+  const exporter::ReportPlace adams{"Adams", 3952, 9112, 6};
   const std::vector<exporter::CalendarDay> days = {{1994, 5, 21, &f.day}};
   const std::string text = exporter::calendarText(adams, days, 1700000000);
   EXPECT_NE(text.find("\r\n"), std::string::npos);
@@ -130,7 +130,7 @@ TEST(CalendarExport, ReadsBackAsOneEventAPeriodAtItsTimesWithStableUids) {
   ASSERT_EQ(again.size(), events.size());
   for (std::size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i].uid, events[i].uid);
   // Another place does not.
-  const exporter::ReportPlace south{"", -3352, -15112, -10, {}};
+  const exporter::ReportPlace south{"", -3352, -15112, -10};
   EXPECT_EQ(readBack(exporter::calendarText(south, days, 0))[0].uid,
             "19940621-moonset-1-3352S-15112E@finnowcast");
 }

@@ -51,11 +51,15 @@ TEST(TimeZone, DatabaseNamesAndPosixRules) {
   for (const Case& c : cases) EXPECT_EQ(pc::knownTimeZone(c.tz), c.known) << c.tz;
 }
 
-// TZDIR moves the database, as it does for the C library; only regular files holding zone data
-// count, and a pipe in the database is never opened for a blocking read.
+// TZDIR moves the database, as it does for the C library; only regular files holding sound
+// zone data count (a damaged file that starts like one is refused), and a pipe in the database
+// is never opened for a blocking read.
 TEST(TimeZone, DatabaseUnderTzdir) {
   testing_support::ScratchDir dir;
-  testing_support::writeText(dir / "Zone", std::string("TZif2") + std::string(40, '\0'));
+  const std::string chicago = testing_support::readText("/usr/share/zoneinfo/America/Chicago");
+  testing_support::writeText(dir / "Zone", chicago);
+  testing_support::writeText(dir / "Cut", chicago.substr(0, 100));
+  testing_support::writeText(dir / "Fake", std::string("TZif2") + std::string(40, '\0'));
   testing_support::writeText(dir / "Text", "not a zone");
   ASSERT_EQ(mkfifo((dir / "Pipe").c_str(), 0644), 0);
   const char* previous = getenv("TZDIR");
@@ -63,6 +67,8 @@ TEST(TimeZone, DatabaseUnderTzdir) {
   setenv("TZDIR", dir.path().c_str(), 1);
   EXPECT_TRUE(pc::knownTimeZone("Zone"));
   EXPECT_FALSE(pc::knownTimeZone("Text"));
+  EXPECT_FALSE(pc::knownTimeZone("Cut"));
+  EXPECT_FALSE(pc::knownTimeZone("Fake"));
   EXPECT_FALSE(pc::knownTimeZone("Pipe"));
   EXPECT_FALSE(pc::knownTimeZone("America/Chicago"));
   if (previous != nullptr)
