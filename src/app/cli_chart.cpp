@@ -71,6 +71,7 @@ int runChart(const OptionValues& values) {
   if (!day.place) return commandError(command.name, day.error);
   if (!day.warning.empty()) writeError(command.name, day.warning);
   const int year = day.year;
+  useChosenClockForChart(values, day);
   selectPlaceAndDate(*day.place, year, day.date);
 
   if (!values.has("--png") && !values.has("--json"))

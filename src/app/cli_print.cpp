@@ -91,6 +91,7 @@ int runPrint(const OptionValues& values) {
   if (!day.place) return commandError(command.name, day.error);
   if (!day.warning.empty()) writeError(command.name, day.warning);
   const int year = day.year;
+  useChosenClockForChart(values, day);
   selectPlaceAndDate(*day.place, year, day.date);
 
   const std::string adapter = values.has("--adapter") ? values.at("--adapter").text : "vga";

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include <unistd.h>
 
@@ -229,6 +230,14 @@ DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone) 
   in.zoneMinutes = place.zoneMinutes;
   in.warning = std::move(place.warning);
   return in;
+}
+
+void useChosenClockForChart(const OptionValues& values, const DayInput& day) {
+  if (!values.has("--tz") && !placeZoneName(values)) return;
+  if (day.clock.name().empty()) return;
+  // The name was loaded by the zone library (or read as a rule), so the C library reads it too.
+  setenv("TZ", day.clock.name().c_str(), 1);
+  tzset();
 }
 
 void selectPlaceAndDate(const places::Place& place, int year, MonthDay date) {

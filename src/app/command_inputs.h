@@ -119,6 +119,12 @@ DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone =
 /// terminal.
 void writePlaceNote(const PlaceInput& place);
 
+/// For the commands that draw the chart, which reads the process's clock as the interactive
+/// program does: makes a clock chosen for the command (--tz, a world place's zone) the
+/// process's (TZ), so that the chart's time base, labels and daylight saving are the place's.
+/// A clock inherited from TZ is left as it is.
+void useChosenClockForChart(const OptionValues& values, const DayInput& day);
+
 /// Makes the place and the date (of the year) the program-wide selection, as the menu's dialogs
 /// would, for the commands that draw the chart.
 void selectPlaceAndDate(const places::Place& place, int year, MonthDay date);

@@ -47,6 +47,16 @@ same_times "Sydney 3 October" "month --place Sydney,AU --month 10 --year 2027" \
 env -u TZ "$prog" periods --place "Berlin, DE" --tz UTC --date 06-21 --year 2027 >utc.txt
 cmp -s utc.txt berlin.txt && cli_fail "--tz UTC did not change Berlin's clock"
 
+# The chart too: on 20 March 2027 Chicago keeps summer time and Berlin not yet.
+export TZ=America/Chicago
+"$prog" chart --place "Berlin, DE" --name Berlin --date 03-20 --year 2027 --png world.png
+"$prog" chart --lat 5231 --lon -1325 --tz Europe/Berlin --name Berlin --date 03-20 --year 2027 \
+  --png tz.png
+"$prog" chart --lat 5231 --lon -1325 --zone -1 --name Berlin --date 03-20 --year 2027 --png chicago.png
+cmp -s world.png tz.png || cli_fail "the chart of Berlin is not on Berlin's clock"
+cmp -s world.png chicago.png && cli_fail "the chart of Berlin followed TZ"
+unset TZ
+
 # The JSON place names it in full, with its zone.
 env -u TZ "$prog" periods --place "sao paulo" --date 06-21 --year 2027 --json >sp.json
 python3 - sp.json <<'PY' || cli_fail "São Paulo's JSON place"
