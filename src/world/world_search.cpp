@@ -252,17 +252,30 @@ std::optional<NearPlace> nearestPlace(double latitude, double longitude, double 
     else
       hi = mid;
   }
-  std::optional<NearPlace> nearest;
+  // Degrees of longitude that can lie within the distance at the band's widest latitude (all
+  // of them near a pole).
+  constexpr double kRadians = 3.14159265358979323846 / 180.0;
+  const double widest = std::min(89.0, std::fabs(latitude) + band);
+  const double lonBand = std::min(360.0, band / std::cos(widest * kRadians));
+  std::optional<std::uint32_t> best;
+  double bestKm = 0;
   for (std::uint32_t i = lo; i < h.placeCount; ++i) {
     const std::uint32_t place = detail::record<std::uint32_t>(h.byLatitude, i);
     const format::PlaceRecord r = detail::placeRecord(place);
     const double lat = r.latitudeE5 / 1e5;
     if (lat > latitude + band) break;
-    const double km = kilometresBetween(latitude, longitude, lat, r.longitudeE5 / 1e5);
-    if (km <= withinKilometres && (!nearest || km < nearest->kilometres))
-      nearest = NearPlace{placeAt(place), km};
+    const double lon = r.longitudeE5 / 1e5;
+    double dLon = std::fabs(lon - longitude);
+    if (dLon > 180) dLon = 360 - dLon;  // across the date line
+    if (dLon > lonBand) continue;
+    const double km = kilometresBetween(latitude, longitude, lat, lon);
+    if (km <= withinKilometres && (!best || km < bestKm)) {
+      best = place;
+      bestKm = km;
+    }
   }
-  return nearest;
+  if (!best) return std::nullopt;
+  return NearPlace{placeAt(*best), bestKm};
 }
 
 std::string queryFor(const WorldPlace& place) {
