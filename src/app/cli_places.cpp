@@ -106,13 +106,14 @@ std::vector<Listed> listPlaces(const std::string& query, std::size_t limit) {
 }
 
 std::string placesText(const std::string& query, const std::vector<Listed>& list) {
-  const std::vector<std::string> heads = {"name",     "region",    "country", "population",
-                                          "latitude", "longitude", "zone",    "--place"};
+  const std::vector<std::string> heads = {"name",       "region",   "country",
+                                          "population", "latitude", "longitude",
+                                          "zone",       "table",    "--place"};
   std::vector<std::vector<std::string>> rows;
   for (const Listed& l : list) {
     rows.push_back({l.name, l.region.empty() ? "-" : l.region, l.country,
                     l.population ? withThousands(*l.population) : "-", degreesText(l.latitude),
-                    degreesText(l.longitude), l.table ? "TZ (table place)" : l.timeZone,
+                    degreesText(l.longitude), l.table ? "TZ" : l.timeZone, l.table ? "yes" : "no",
                     l.query.empty() ? "-" : "\"" + l.query + "\""});
   }
   std::vector<std::size_t> width(heads.size());
