@@ -109,19 +109,27 @@ std::vector<std::string> foldedParts(std::string_view query) {
   }
 }
 
+/// Three rows of the edit-distance table, kept from one name to the next.
+struct DistanceRows {
+  std::vector<int> before, previous, current;
+};
+
 /// The optimal-alignment edit distance of a and b (insertions, deletions, substitutions and
 /// swaps of neighbours), or limit + 1 when it is above limit.
-int editDistance(std::string_view a, std::string_view b, int limit) {
+int editDistance(std::string_view a, std::string_view b, int limit, DistanceRows& rows) {
   const int n = static_cast<int>(a.size());
   const int m = static_cast<int>(b.size());
   if (std::abs(n - m) > limit) return limit + 1;
-  // Three rows of the table, each m + 1 long.
-  std::vector<int> before(static_cast<std::size_t>(m + 1)), previous(before.size()),
-      current(before.size());
-  for (int j = 0; j <= m; ++j) previous[static_cast<std::size_t>(j)] = j;
-  const auto at = [](std::vector<int>& row, int j) -> int& {
-    return row[static_cast<std::size_t>(j)];
+  const auto width = static_cast<std::size_t>(m + 1);
+  for (std::vector<int>* row : {&rows.before, &rows.previous, &rows.current})
+    if (row->size() < width) row->resize(width);
+  std::vector<int>* before = &rows.before;
+  std::vector<int>* previous = &rows.previous;
+  std::vector<int>* current = &rows.current;
+  const auto at = [](std::vector<int>* row, int j) -> int& {
+    return (*row)[static_cast<std::size_t>(j)];
   };
+  for (int j = 0; j <= m; ++j) at(previous, j) = j;
   for (int i = 1; i <= n; ++i) {
     at(current, 0) = i;
     int rowBest = i;
@@ -206,6 +214,7 @@ std::vector<WorldPlace> suggestPlaces(std::string_view query, std::size_t count)
     if (q.any && q.valid && !q.allows(r)) kind += 3;
     if (kind < best[place]) best[place] = kind;
   };
+  DistanceRows rows;
   for (std::uint32_t k = 0; k < h.keyCount; ++k) {
     const format::NameKey key = nameKey(k);
     const std::string_view candidate = text(key.key);
@@ -213,7 +222,7 @@ std::vector<WorldPlace> suggestPlaces(std::string_view query, std::size_t count)
       consider(key.place, 0);
       continue;
     }
-    const int d = editDistance(name, candidate, slips);
+    const int d = editDistance(name, candidate, slips, rows);
     if (d <= slips) consider(key.place, d <= 1 ? 0 : 1);
   }
   if (packed != format::kNone) {
