@@ -10,16 +10,12 @@
 #include "app/commands.h"
 #include "app/place_resolution.h"
 #include "export/json_writer.h"
-#include "names/name_fold.h"
 #include "places/place_database.h"
 #include "places/place_lookup.h"
 #include "world/world_search.h"
 
 namespace app {
 namespace {
-
-/// A table place and its world namesake count as one town within this distance.
-constexpr double kSameTownKilometres = 25;
 
 /// One line of the list.
 struct Listed {
@@ -31,12 +27,6 @@ struct Listed {
   bool table = false;
   std::string query;  // a --place text that gives this place
 };
-
-double degreesOf(int packed) {
-  const int a = std::abs(packed);
-  const double d = a / 100 + (a % 100) / 60.0;
-  return packed < 0 ? -d : d;
-}
 
 /// Display width of UTF-8 text: one column a character.
 std::size_t columns(std::string_view s) {
@@ -50,13 +40,6 @@ std::string padded(const std::string& s, std::size_t width, bool right = false) 
   const std::size_t w = columns(s);
   const std::string fill(w < width ? width - w : 0, ' ');
   return right ? fill + s : s + fill;
-}
-
-std::string withThousands(std::uint32_t n) {
-  std::string digits = std::to_string(n);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-    digits.insert(static_cast<std::size_t>(i), ",");
-  return digits;
 }
 
 std::string degreesText(double d) {
@@ -77,14 +60,13 @@ std::vector<Listed> listPlaces(const std::string& query, std::size_t limit) {
     l.name = m.place.name;
     l.region = m.areaName + " (Illinois)";
     l.country = "United States";
-    l.latitude = degreesOf(m.place.latitude);
-    l.longitude = -degreesOf(m.place.longitude);
+    l.latitude = degreesOfPacked(m.place.latitude);
+    l.longitude = -degreesOfPacked(m.place.longitude);
     l.table = true;
     l.query = m.place.name + ", " + m.areaName;
-    if (const auto same = world::nearestPlace(l.latitude, l.longitude, kSameTownKilometres);
-        same && names::foldName(same->place.name) == names::foldName(m.place.name)) {
-      l.population = same->place.population;
-      shown.push_back(same->place.index);
+    if (const std::optional<world::WorldPlace> same = worldTownOf(m.place)) {
+      l.population = same->population;
+      shown.push_back(same->index);
     }
     out.push_back(std::move(l));
   }

@@ -16,27 +16,12 @@ constexpr double kSameTownKilometres = 25;
 /// may well have meant, not every hamlet that shares a name with one of the table.
 constexpr std::uint32_t kNotedNamesakePopulation = 50000;
 
-std::string withThousands(std::uint32_t n) {
-  std::string digits = std::to_string(n);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-    digits.insert(static_cast<std::size_t>(i), ",");
-  return digits;
-}
-
-double degreesOf(int packed) {
-  const int a = std::abs(packed);
-  const double d = a / 100 + (a % 100) / 60.0;
-  return packed < 0 ? -d : d;
-}
-
 /// The note for a bare table name that has a larger namesake in the world, or "".
 std::string namesakeNote(std::string_view text, const places::PlaceMatch& table) {
   const std::optional<world::WorldPlace> other = world::findPlace(text);
   if (!other || other->population < kNotedNamesakePopulation) return {};
-  // The table's longitude is west positive, the gazetteer's east positive.
-  const std::optional<world::NearPlace> same = world::nearestPlace(
-      degreesOf(table.place.latitude), -degreesOf(table.place.longitude), kSameTownKilometres);
-  if (same && same->place.index == other->index) return {};
+  const std::optional<world::WorldPlace> same = worldTownOf(table.place);
+  if (same && same->index == other->index) return {};
   const std::string query = world::queryFor(*other);
   if (query.empty()) return {};
   return "\"" + std::string(text) + "\" is " + table.place.name + ", " + table.areaName +
@@ -77,6 +62,31 @@ bool readDegrees(std::string_view text, double& value, char& letter) {
 }
 
 }  // namespace
+
+std::string withThousands(std::uint32_t n) {
+  std::string digits = std::to_string(n);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+    digits.insert(static_cast<std::size_t>(i), ",");
+  return digits;
+}
+
+double degreesOfPacked(int packed) {
+  const int a = std::abs(packed);
+  const double d = a / 100 + (a % 100) / 60.0;
+  return packed < 0 ? -d : d;
+}
+
+std::optional<world::WorldPlace> worldTownOf(const places::Place& tablePlace) {
+  // The table's longitude is west positive, the gazetteer's east positive.
+  const double latitude = degreesOfPacked(tablePlace.latitude);
+  const double longitude = -degreesOfPacked(tablePlace.longitude);
+  for (const world::WorldPlace& p : world::findPlaces(tablePlace.name)) {
+    if (world::kilometresBetween(latitude, longitude, p.latitude, p.longitude) <=
+        kSameTownKilometres)
+      return p;
+  }
+  return std::nullopt;
+}
 
 int packedAngle(double degrees) {
   const long minutes = std::lround(std::fabs(degrees) * 60);

@@ -61,6 +61,16 @@ struct Coordinates {
 /// longitude beyond 180, a letter on the wrong axis, anything but the two numbers).
 std::optional<Coordinates> parseCoordinates(std::string_view text);
 
+/// The world gazetteer's entry of a table place's own town: a place of the same name (folded)
+/// within 25 km of it, the most populous if several; nothing for a hamlet the gazetteer lacks.
+std::optional<world::WorldPlace> worldTownOf(const places::Place& tablePlace);
+
+/// Degrees of a packed angle (degrees * 100 + minutes), its sign kept.
+double degreesOfPacked(int packed);
+
+/// "3,426,354".
+std::string withThousands(std::uint32_t n);
+
 /// How far --at looks for a gazetteer place to take the zone of.
 inline constexpr double kZoneSearchKilometres = 200;
 

@@ -151,6 +151,8 @@ int editDistance(std::string_view a, std::string_view b, int limit, DistanceRows
   return std::min(at(previous, m), limit + 1);
 }
 
+}  // namespace
+
 double kilometresBetween(double lat1, double lon1, double lat2, double lon2) {
   constexpr double kRadians = 3.14159265358979323846 / 180.0;
   constexpr double kEarthRadiusKm = 6371.0;
@@ -161,8 +163,6 @@ double kilometresBetween(double lat1, double lon1, double lat2, double lon2) {
                        std::sin(dLon / 2);
   return 2 * kEarthRadiusKm * std::asin(std::min(1.0, std::sqrt(s)));
 }
-
-}  // namespace
 
 std::vector<WorldPlace> findPlaces(std::string_view query, std::size_t limit) {
   std::vector<WorldPlace> out;

@@ -28,6 +28,10 @@ std::optional<WorldPlace> findPlace(std::string_view query);
 /// names one) before others. At most `count`.
 std::vector<WorldPlace> suggestPlaces(std::string_view query, std::size_t count = 5);
 
+/// The great-circle distance in kilometres between two points (degrees, north and east
+/// positive), on a sphere of the Earth's mean radius.
+double kilometresBetween(double latitude1, double longitude1, double latitude2, double longitude2);
+
 /// A place and how far it lies from a point.
 struct NearPlace {
   WorldPlace place;
