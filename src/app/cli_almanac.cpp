@@ -32,7 +32,7 @@ const Command& almanacCommand() {
 
 int runAlmanac(const OptionValues& values) {
   const Command& command = almanacCommand();
-  const DayInput day = commandDay(values);
+  const DayInput day = commandDay(values, {}, 90);
   if (!day.place) return commandError(command.name, day.error);
   if (!day.warning.empty()) writeError(command.name, day.warning);
   const int year = day.year;

@@ -70,7 +70,7 @@ YearInput environmentYear() {
 }
 
 PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZone,
-                        std::optional<int> clockZone) {
+                        std::optional<int> clockZone, int maxLatitude) {
   PlaceInput in;
   places::Place place;
   int zoneMinutes = 0;
@@ -148,6 +148,19 @@ PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZo
   }
   // Whole hours for what counts in hours (the interactive program's place, its reports).
   place.timeZone = narrow(zoneMinutes / 60);
+  if (std::abs(place.latitude) > maxLatitude * 100) {
+    const char* option = values.has("--at") ? "--at" : "--place";
+    return {std::nullopt,
+            std::string(option) + ": " + (place.name.empty() ? "the point" : place.name) +
+                " lies at " + std::to_string(std::abs(place.latitude) / 100) + " deg " +
+                std::to_string(std::abs(place.latitude) % 100) + " min " +
+                (place.latitude < 0 ? "S" : "N") + ", beyond the " + std::to_string(maxLatitude) +
+                " degrees either side of the equator this command takes",
+            {},
+            {},
+            0,
+            {}};
+  }
   if (values.has("--name") && !values.at("--name").text.empty()) {
     place.name = values.at("--name").text;
   }
@@ -193,7 +206,7 @@ DateInput commandDate(const OptionValues& values, int year) {
   return {value.date, {}};
 }
 
-DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone) {
+DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone, int maxLatitude) {
   DayInput in;
   const YearInput year = commandYear(values);
   if (!year.year) {
@@ -215,8 +228,9 @@ DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone) 
     in.error = clock.error;
     return in;
   }
-  PlaceInput place = commandPlace(values, defaultZone,
-                                  clockZoneMinutes(clock, in.year, in.date.month0, in.date.day));
+  PlaceInput place =
+      commandPlace(values, defaultZone,
+                   clockZoneMinutes(clock, in.year, in.date.month0, in.date.day), maxLatitude);
   if (!place.place) {
     in.error = place.error;
     return in;

@@ -14,6 +14,10 @@
 
 namespace app {
 
+/// The degrees of latitude either side of the equator the commands take (the almanac, which
+/// reports days without rise or set, takes 90).
+inline constexpr int kPlaceLatitudeLimit = 66;
+
 /// The rows of the place options every command that takes a place has: --place (a place of the
 /// Illinois table or the world gazetteer), then any point of the world by --at (decimal
 /// degrees) or --lat (up to maxLatitude degrees either side of the equator) and --lon, --zone
@@ -77,8 +81,10 @@ struct PlaceInput {
 /// clockZone, minutes, even beside --place; a --zone that disagrees with it gives the warning),
 /// or --at finds a gazetteer place within 200 km (whose zone it takes). The name is --name or
 /// empty. A command whose table lacks one of these options simply never has it given.
+/// A place farther than maxLatitude degrees from the equator (a world place, an --at point)
+/// is refused as --lat beyond it is: the command's model is not made for it.
 PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZone = {},
-                        std::optional<int> clockZone = {});
+                        std::optional<int> clockZone = {}, int maxLatitude = kPlaceLatitudeLimit);
 
 /// The IANA zone the place options bring, for commandClock: a world place's own, or that of
 /// the gazetteer place nearest --at (within 200 km) when there is no --zone; nothing for a
@@ -113,7 +119,8 @@ struct DayInput {
 
 /// commandYear, commandDate, commandClock (with placeZoneName) and commandPlace in that order;
 /// the place's note, if any, goes to standard error (see writePlaceNote).
-DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone = {});
+DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone = {},
+                    int maxLatitude = kPlaceLatitudeLimit);
 
 /// Writes the place's note, when it has one, as one line to standard error when that is a
 /// terminal.

@@ -157,6 +157,10 @@ TEST(CommandPlace, AtTakesTheZoneOfTheNearestPlace) {
       {{"--at", "0,-140"}, "--at: no place of the gazetteer lies within 200 km"},
       {{"--at", "52.5,13.4", "--lat", "5230"}, "--at: give either --at or --lat and --lon"},
       {{"--at", "95,13.4"}, "--at: expected LAT,LON in decimal degrees"},
+      // Beyond the latitudes --lat takes, as --lat is.
+      {{"--at", "70,20"}, "--at: the point lies at 70 deg 0 min N, beyond the 66 degrees"},
+      {{"--place", "Longyearbyen"},
+       "--place: Longyearbyen, Svalbard, Svalbard and Jan Mayen lies at 78 deg 13 min N, beyond"},
   };
   for (const Refused& r : refused) {
     const app::PlaceInput p = app::commandPlace(periodsValues(r.args));
