@@ -170,3 +170,40 @@ TEST(CommandPlace, AtTakesTheZoneOfTheNearestPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+app::DayInput dayOf(std::vector<std::string> args, const char* date) {
+  args.insert(args.end(), {"--date", date, "--year", "2027"});
+  const app::ParseResult r = app::parse(app::periodsCommand(), args);
+  EXPECT_TRUE(r.ok()) << r.error;
+  return app::commandDay(r.values);
+}
+
+// The place's clock decides, whatever TZ says (the tests run with TZ=America/Chicago); --tz
+// overrides it; a table place keeps TZ's.
+TEST(CommandDay, AWorldPlaceBringsItsZone) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* date;
+    const char* clock;
+    int zoneMinutes;  // west of UTC, standard time
+  };
+  const Case cases[] = {
+      {{"--place", "Berlin, DE"}, "03-28", "Europe/Berlin", -60},
+      {{"--place", "Sydney, AU"}, "04-04", "Australia/Sydney", -600},
+      {{"--place", "Kathmandu"}, "06-21", "Asia/Kathmandu", -345},
+      {{"--place", "Berlin, DE", "--tz", "UTC"}, "06-21", "UTC", 0},
+      {{"--at", "-33.87,151.21"}, "10-03", "Australia/Sydney", -600},
+      {{"--place", "Quincy"}, "06-21", "America/Chicago", 360},
+  };
+  for (const Case& c : cases) {
+    const app::DayInput day = dayOf(c.args, c.date);
+    ASSERT_TRUE(day.place) << c.args[1] << ": " << day.error;
+    EXPECT_EQ(day.clock.name(), c.clock) << c.args[1];
+    EXPECT_EQ(day.zoneMinutes, c.zoneMinutes) << c.args[1];
+  }
+  EXPECT_EQ(dayOf({"--place", "Berlin, DE", "--tz", "UTC"}, "06-21").origin.timeZone, "UTC");
+}
+
+}  // namespace
