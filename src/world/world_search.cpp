@@ -41,59 +41,75 @@ std::pair<std::uint32_t, std::uint32_t> keyRange(std::string_view folded) {
   return {lo, end};
 }
 
-/// What the qualifiers of a query allow: for each country and region whether it is named.
-struct Qualifiers {
-  bool any = false;             ///< the query had qualifiers
-  bool valid = true;            ///< each qualifier names some region or country
-  std::vector<bool> regionOk;   ///< by region index
-  std::vector<bool> countryOk;  ///< by country index (only when the country alone qualifies)
-  bool needsRegionAndCountry = false;
-  std::vector<bool> regionOfCountryOk;
-
-  bool allows(const format::PlaceRecord& r) const {
-    if (!any) return true;
-    const bool region = r.region != format::kNone && regionOk[r.region];
-    if (needsRegionAndCountry) return region && countryOk[r.country];
-    return region || countryOk[r.country];
-  }
-};
-
 bool namesCountry(std::uint32_t country, std::string_view folded) {
   const std::string_view names = text(detail::countryRecord(country).foldedNames);
   const std::string needle = "|" + std::string(folded) + "|";
   return names.find(needle) != std::string_view::npos;
 }
 
+// The words a region's name carries that people leave out: "Gauteng" for "Gauteng
+// Province", "Berlin" for "State of Berlin".
+constexpr std::string_view kRegionWordsAfter[] = {
+    " province", " region",      " county", " department",   " district",   " oblast",
+    " state",    " governorate", " parish", " municipality", " prefecture", " voivodeship"};
+constexpr std::string_view kRegionWordsBefore[] = {"state of ", "province of ", "municipality of ",
+                                                   "city of ", "land "};
+
 bool namesRegion(std::uint32_t region, std::string_view folded) {
   const format::RegionRecord g = detail::regionRecord(region);
-  return text(g.foldedCode) == folded || text(g.foldedName) == folded;
+  const std::string_view name = text(g.foldedName);
+  if (text(g.foldedCode) == folded || name == folded) return true;
+  if (name.size() <= folded.size()) return false;
+  for (std::string_view after : kRegionWordsAfter)
+    if (name.size() == folded.size() + after.size() && name.starts_with(folded) &&
+        name.ends_with(after))
+      return true;
+  for (std::string_view before : kRegionWordsBefore)
+    if (name.size() == folded.size() + before.size() && name.starts_with(before) &&
+        name.ends_with(folded))
+      return true;
+  return false;
 }
 
-/// The qualifiers of `parts` (after the name): one names a region or a country, two a region
-/// and its country.
+/// What the qualifiers of a query (the folded parts after the name) allow: one names a region
+/// or a country, two a region and its country. Read against each place found by its name, so
+/// that a lookup never walks all the regions.
+struct Qualifiers {
+  std::vector<std::string> parts;  ///< the folded qualifiers, at most two
+
+  bool any() const { return !parts.empty(); }
+
+  bool allows(const format::PlaceRecord& r) const {
+    if (parts.empty()) return true;
+    const auto region = [&r](std::string_view q) {
+      return r.region != format::kNone && namesRegion(r.region, q);
+    };
+    if (parts.size() == 2) return region(parts[0]) && namesCountry(r.country, parts[1]);
+    return region(parts[0]) || namesCountry(r.country, parts[0]);
+  }
+
+  /// True when each qualifier names some region or country of the table.
+  bool namesSomething() const {
+    const format::Header& h = header();
+    const auto someRegion = [&h](std::string_view q) {
+      for (std::uint32_t g = 0; g < h.regionCount; ++g)
+        if (namesRegion(g, q)) return true;
+      return false;
+    };
+    const auto someCountry = [&h](std::string_view q) {
+      for (std::uint32_t c = 0; c < h.countryCount; ++c)
+        if (namesCountry(c, q)) return true;
+      return false;
+    };
+    if (parts.size() == 2) return someRegion(parts[0]) && someCountry(parts[1]);
+    return parts.empty() || someRegion(parts[0]) || someCountry(parts[0]);
+  }
+};
+
+/// The qualifiers of a query split into folded parts (the name first).
 Qualifiers readQualifiers(const std::vector<std::string>& parts) {
   Qualifiers q;
-  const format::Header& h = header();
-  q.regionOk.assign(h.regionCount, false);
-  q.countryOk.assign(h.countryCount, false);
-  if (parts.size() < 2) return q;
-  q.any = true;
-  bool found = false;
-  if (parts.size() == 2) {
-    for (std::uint32_t g = 0; g < h.regionCount; ++g)
-      if (namesRegion(g, parts[1])) q.regionOk[g] = found = true;
-    for (std::uint32_t c = 0; c < h.countryCount; ++c)
-      if (namesCountry(c, parts[1])) q.countryOk[c] = found = true;
-    q.valid = found;
-    return q;
-  }
-  q.needsRegionAndCountry = true;
-  bool regionFound = false;
-  for (std::uint32_t c = 0; c < h.countryCount; ++c)
-    if (namesCountry(c, parts[2])) q.countryOk[c] = found = true;
-  for (std::uint32_t g = 0; g < h.regionCount; ++g)
-    if (namesRegion(g, parts[1])) q.regionOk[g] = regionFound = true;
-  q.valid = found && regionFound && parts.size() == 3;
+  if (parts.size() >= 2 && parts.size() <= 3) q.parts.assign(parts.begin() + 1, parts.end());
   return q;
 }
 
@@ -174,7 +190,6 @@ std::vector<WorldPlace> findPlaces(std::string_view query, std::size_t limit) {
     const std::vector<std::string> parts = foldedParts(query);
     if (parts.size() < 2 || parts.size() > 3 || parts[0].empty()) return out;
     q = readQualifiers(parts);
-    if (!q.valid) return out;
     std::tie(first, last) = keyRange(parts[0]);
   }
   for (std::uint32_t k = first; k < last && out.size() < limit; ++k) {
@@ -194,7 +209,8 @@ std::vector<WorldPlace> suggestPlaces(std::string_view query, std::size_t count)
   const std::vector<std::string> parts = foldedParts(query);
   const std::string& name = parts.front();
   if (name.empty() || count == 0) return {};
-  const Qualifiers q = parts.size() <= 3 ? readQualifiers(parts) : Qualifiers{};
+  const Qualifiers q = readQualifiers(parts);
+  const bool qualified = q.any() && q.namesSomething();
 
   // Kinds, nearest first: 0 begins with the name or one slip away, 1 two slips away, 2 sounds
   // alike. A place outside the query's region or country ranks three kinds later.
@@ -211,7 +227,7 @@ std::vector<WorldPlace> suggestPlaces(std::string_view query, std::size_t count)
   std::vector<int> best(h.placeCount, std::numeric_limits<int>::max());
   const auto consider = [&](std::uint32_t place, int kind) {
     const format::PlaceRecord r = detail::placeRecord(place);
-    if (q.any && q.valid && !q.allows(r)) kind += 3;
+    if (qualified && !q.allows(r)) kind += 3;
     if (kind < best[place]) best[place] = kind;
   };
   DistanceRows rows;

@@ -2,8 +2,8 @@
 // Finding places of the world gazetteer by the names people type, and by coordinates.
 //
 // A query is "NAME", "NAME, REGION", "NAME, COUNTRY" or "NAME, REGION, COUNTRY": a region by
-// its name or code ("Missouri", "MO"), a country by its ISO code or English name ("DE",
-// "Germany"). Names compare folded (names/name_fold.h): case, accents and punctuation do not
+// its name or code ("Missouri", "MO"; "Berlin" for "State of Berlin", "Gauteng" for "Gauteng
+// Province"), a country by its ISO code or English name ("DE", "Germany"). Names compare folded (names/name_fold.h): case, accents and punctuation do not
 // count. A text that is itself a place's whole name ("Poblacion, San Felipe") is that name.
 
 #include <cstddef>

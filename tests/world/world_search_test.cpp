@@ -25,6 +25,9 @@ TEST(WorldSearch, QueriesGiveTheMostPopulousPlaceTheyName) {
       {"Berlin, DE", "Berlin", "16", "DE", "Europe/Berlin"},
       {"berlin, germany", "Berlin", "16", "DE", "Europe/Berlin"},
       {"Berlin, State of Berlin, Germany", "Berlin", "16", "DE", "Europe/Berlin"},
+      // A region without the words its name carries.
+      {"Berlin, Berlin, DE", "Berlin", "16", "DE", "Europe/Berlin"},
+      {"Pretoria, Gauteng", "Pretoria", "06", "ZA", "Africa/Johannesburg"},
       // The region by its code, by its name; "MO" is also Macao's code and "MA" Morocco's.
       {"Springfield", "Springfield", "MO", "US", "America/Chicago"},
       {"Springfield, MO", "Springfield", "MO", "US", "America/Chicago"},
