@@ -28,9 +28,10 @@ same_times() {
   done
 }
 
-# Berlin in summer time, as the coordinates give it with the zone named.
+# Berlin in summer time, as its coordinates give it with the zone named (the place lies at
+# 13 deg 24.6 min E: the periods are the same for 1324 and 1325).
 same_times "Berlin periods" "periods --place Berlin,DE --date 06-21 --year 2027" \
-  "periods --lat 5231 --lon -1325 --tz Europe/Berlin --date 06-21 --year 2027"
+  "periods --lat 5231 --lon -1324 --tz Europe/Berlin --date 06-21 --year 2027"
 env -u TZ "$prog" periods --place "Berlin, DE" --date 06-21 --year 2027 >berlin.txt
 head -n 1 berlin.txt | grep -qF "Solunar periods for Berlin, State of Berlin, Germany (52 deg 31 min N" ||
   cli_fail "Berlin's heading: $(head -n 1 berlin.txt)"
