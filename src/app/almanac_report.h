@@ -21,6 +21,7 @@ struct AlmanacQuery {
   /// Minutes local standard time lags UTC, for a zone of hours and minutes; see
   /// exporter::ReportPlace.
   int zoneMinutes = exporter::ReportPlace::kWholeHours;
+  exporter::PlaceFacts facts = {};  ///< a world place's region, country, population and zone
 };
 
 /// The four days as a table: a heading, a column line and one line a day, each ending in '\n'.

@@ -32,7 +32,7 @@ const Command& almanacCommand() {
 
 int runAlmanac(const OptionValues& values) {
   const Command& command = almanacCommand();
-  const DayInput day = commandDay(values);
+  const DayInput day = commandDay(values, {}, 90);
   if (!day.place) return commandError(command.name, day.error);
   if (!day.warning.empty()) writeError(command.name, day.warning);
   const int year = day.year;
@@ -44,8 +44,8 @@ int runAlmanac(const OptionValues& values) {
       observer, year, d.month0, d.day,
       chart::zoneAlmanacClock(day.clock, observer, year, d.month0, d.day,
                               model::chartTimeBase(day.clock, year, d.month0, d.day).chartStart));
-  const AlmanacQuery query{p.name, p.latitude, p.longitude, p.timeZone,
-                           year,   d.month0,   d.day,       day.zoneMinutes};
+  const AlmanacQuery query{p.name,   p.latitude, p.longitude,     p.timeZone, year,
+                           d.month0, d.day,      day.zoneMinutes, day.origin};
   const std::string text = values.has("--json")
                                ? formatAlmanacJson(query, almanac.days, almanac.flags)
                                : formatAlmanacTable(query, almanac.days, almanac.flags);

@@ -93,9 +93,9 @@ int runChart(const OptionValues& values) {
           forecast::rateDayAt(observerOf(*day.place, day.zoneMinutes), clock, year,
                               day.date.month0 + 1, day.date.day)
               .rating;
-      const std::string text = exporter::chartJson(reportPlace(*day.place, day.zoneMinutes, clock),
-                                                   year, day.date.month0, day.date.day, adapter,
-                                                   chartFacts(drawn.run, rating));
+      const std::string text = exporter::chartJson(
+          reportPlace(*day.place, day.zoneMinutes, clock, day.origin), year, day.date.month0,
+          day.date.day, adapter, chartFacts(drawn.run, rating));
       const std::string& path = values.at("--json").text;
       if (const int error = writeWholeFile(path, text); error != 0)
         return outputError(command.name, path, error);

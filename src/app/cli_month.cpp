@@ -47,18 +47,25 @@ int runMonth(const OptionValues& values) {
   const YearInput year = commandYear(values);
   if (!year.year) return commandError(command.name, year.error);
   const int month0 = values.at("--month").number - 1;
-  const ClockInput clock = commandClock(values);
+  // A world place brings its own zone, which --tz overrides and TZ never does.
+  const std::optional<std::string> placeZone = placeZoneName(values);
+  const ClockInput clock =
+      commandClock(values, placeZone ? std::optional<std::string_view>(*placeZone) : std::nullopt);
   if (!clock.clock) return commandError(command.name, clock.error);
   // The zone at the middle of the month stands for the month.
   const PlaceInput place =
       commandPlace(values, std::nullopt, clockZoneMinutes(clock, *year.year, month0, 15));
   if (!place.place) return commandError(command.name, place.error);
   if (!place.warning.empty()) writeError(command.name, place.warning);
+  writePlaceNote(place);
+  exporter::PlaceFacts facts = place.origin;
+  if (values.has("--tz")) facts.timeZone = clock.clock->name();
 
   std::vector<forecast::MonthDay> month = forecast::forecastMonth(
       observerOf(*place.place, place.zoneMinutes), *clock.clock, *year.year, month0 + 1);
   for (forecast::MonthDay& m : month) addDayTides(m.day, *place.place, values);
-  const exporter::ReportPlace where = reportPlace(*place.place, place.zoneMinutes, *clock.clock);
+  const exporter::ReportPlace where =
+      reportPlace(*place.place, place.zoneMinutes, *clock.clock, facts);
   if (values.has("--ics")) {
     std::vector<exporter::CalendarDay> days;
     for (const forecast::MonthDay& m : month)

@@ -54,7 +54,7 @@ int runPeriods(const OptionValues& values) {
   forecast::RatedDay rated = forecast::rateDayAt(observerOf(*day.place, day.zoneMinutes), clock,
                                                  year, d.month0 + 1, d.day);
   addDayTides(rated, *day.place, values);
-  const exporter::ReportPlace where = reportPlace(*day.place, day.zoneMinutes, clock);
+  const exporter::ReportPlace where = reportPlace(*day.place, day.zoneMinutes, clock, day.origin);
   if (values.has("--ics")) {
     const std::string& path = values.at("--ics").text;
     const std::string text =

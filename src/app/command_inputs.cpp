@@ -1,11 +1,17 @@
 #include "app/command_inputs.h"
 
+#include "app/command_error.h"
 #include "export/forecast_text.h"
 #include "places/place_lookup.h"
+#include "state/app_state.h"
 #include "state/calendar.h"
 #include "state/forecast_year.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+
+#include <unistd.h>
 
 namespace app {
 
@@ -20,7 +26,14 @@ int16_t narrow(int value) {
 
 std::vector<OptionSpec> placeOptions(int maxLatitude, std::string_view zoneHelp) {
   return {
-      textOption("--place", "NAME", "a place of the built-in table: NAME or \"NAME, AREA\"", 1, 80),
+      textOption("--place", "NAME",
+                 "a place of the Illinois table or the world: NAME, \"NAME, AREA\", \"NAME, "
+                 "COUNTY\", \"NAME, REGION\", \"NAME, COUNTRY\", \"NAME, REGION, COUNTRY\"",
+                 1, 80),
+      textOption("--at", "LAT,LON",
+                 "a point in decimal degrees, north and east positive (52.52,13.405 or "
+                 "52.52N,13.405E)",
+                 3, 40),
       angleOption("--lat", "DDMM", "latitude, degrees*100+minutes, north positive (3952)",
                   maxLatitude),
       angleOption("--lon", "DDDMM", "longitude, degrees*100+minutes, west positive (9112)", 180),
@@ -58,49 +71,125 @@ YearInput environmentYear() {
 }
 
 PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZone,
-                        std::optional<int> clockZone) {
+                        std::optional<int> clockZone, int maxLatitude) {
+  PlaceInput in;
   places::Place place;
   int zoneMinutes = 0;
-  std::string warning;
-  bool fromTable = false;
+  bool named = false;
+  const int year = commandYear(values).year.value_or(state::appState().year);
   if (values.has("--place")) {
-    const places::PlaceLookup found = places::findPlaceByName(values.at("--place").text);
-    if (!found.match) return {std::nullopt, "--place: " + found.error, 0, {}};
-    place = found.match->place;
-    fromTable = true;
+    PlaceNameLookup found = resolvePlaceName(values.at("--place").text, year);
+    if (!found.found) return {std::nullopt, "--place: " + found.error, {}, {}, 0, {}};
+    place = std::move(found.found->place);
+    in.origin = std::move(found.found->origin);
+    in.note = std::move(found.found->note);
+    named = true;
   }
-  if (values.has("--lat")) {
-    place.latitude = narrow(values.at("--lat").number);
-  } else if (!fromTable) {
-    return {std::nullopt, "--lat: missing (or --place NAME)", 0, {}};
-  }
-  if (values.has("--lon")) {
-    place.longitude = narrow(values.at("--lon").number);
-  } else if (!fromTable) {
-    return {std::nullopt, "--lon: missing (or --place NAME)", 0, {}};
+  bool zoneKnown = named;  // place.timeZone holds the place's own zone (hours)
+  if (values.has("--at")) {
+    const std::string& text = values.at("--at").text;
+    if (values.has("--lat") || values.has("--lon"))
+      return {std::nullopt, "--at: give either --at or --lat and --lon", {}, {}, 0, {}};
+    const std::optional<Coordinates> at = parseCoordinates(text);
+    if (!at) {
+      return {std::nullopt,
+              "--at: expected LAT,LON in decimal degrees, north and east positive, or with N, S, "
+              "E or W (got \"" +
+                  text + "\")",
+              {},
+              {},
+              0,
+              {}};
+    }
+    place.latitude = narrow(packedAngle(at->latitude));
+    place.longitude = narrow(packedAngle(-at->longitude));
+    if (!named && !values.has("--zone") && !values.has("--tz")) {
+      const std::optional<world::NearPlace> near =
+          world::nearestPlace(at->latitude, at->longitude, kZoneSearchKilometres);
+      if (!near) {
+        return {std::nullopt,
+                "--at: no place of the gazetteer lies within 200 km to take the time zone of; "
+                "give --tz ZONE",
+                {},
+                {},
+                0,
+                {}};
+      }
+      in.origin.timeZone = std::string(near->place.timeZone);
+      place.timeZone = narrow(standardZoneHours(near->place.timeZone, year).value_or(0));
+      zoneKnown = true;
+    }
+  } else {
+    if (values.has("--lat")) {
+      place.latitude = narrow(values.at("--lat").number);
+    } else if (!named) {
+      return {std::nullopt, "--lat: missing (or --place NAME, or --at LAT,LON)", {}, {}, 0, {}};
+    }
+    if (values.has("--lon")) {
+      place.longitude = narrow(values.at("--lon").number);
+    } else if (!named) {
+      return {std::nullopt, "--lon: missing (or --place NAME, or --at LAT,LON)", {}, {}, 0, {}};
+    }
   }
   if (values.has("--zone")) {
     zoneMinutes = values.at("--zone").number;
     if (clockZone && *clockZone != zoneMinutes) {
-      warning = "warning: --zone " + values.at("--zone").text +
-                " disagrees with the clock's zone (" + exporter::zoneText(*clockZone) +
-                " at the date)";
+      in.warning = "warning: --zone " + values.at("--zone").text +
+                   " disagrees with the clock's zone (" + exporter::zoneText(*clockZone) +
+                   " at the date)";
     }
   } else if (clockZone) {
     zoneMinutes = *clockZone;
-  } else if (fromTable) {
+  } else if (zoneKnown) {
     zoneMinutes = place.timeZone * 60;
   } else {
     if (!defaultZone)
-      return {std::nullopt, "--zone: missing (or --place NAME, or --tz ZONE)", 0, {}};
+      return {std::nullopt, "--zone: missing (or --place NAME, or --tz ZONE)", {}, {}, 0, {}};
     zoneMinutes = *defaultZone * 60;
   }
   // Whole hours for what counts in hours (the interactive program's place, its reports).
   place.timeZone = narrow(zoneMinutes / 60);
+  if (std::abs(place.latitude) > maxLatitude * 100) {
+    const char* option = values.has("--at") ? "--at" : "--place";
+    return {std::nullopt,
+            std::string(option) + ": " + (place.name.empty() ? "the point" : place.name) +
+                " lies at " + std::to_string(std::abs(place.latitude) / 100) + " deg " +
+                std::to_string(std::abs(place.latitude) % 100) + " min " +
+                (place.latitude < 0 ? "S" : "N") + ", beyond the " + std::to_string(maxLatitude) +
+                " degrees either side of the equator this command takes",
+            {},
+            {},
+            0,
+            {}};
+  }
   if (values.has("--name") && !values.at("--name").text.empty()) {
     place.name = values.at("--name").text;
   }
-  return {std::move(place), {}, zoneMinutes, std::move(warning)};
+  in.place = std::move(place);
+  in.zoneMinutes = zoneMinutes;
+  return in;
+}
+
+std::optional<std::string> placeZoneName(const OptionValues& values) {
+  const int year = commandYear(values).year.value_or(state::appState().year);
+  if (values.has("--place")) {
+    const PlaceNameLookup found = resolvePlaceName(values.at("--place").text, year);
+    if (found.found && !found.found->origin.timeZone.empty()) return found.found->origin.timeZone;
+    return std::nullopt;
+  }
+  if (values.has("--at") && !values.has("--zone")) {
+    if (const std::optional<Coordinates> at = parseCoordinates(values.at("--at").text)) {
+      if (const auto near = world::nearestPlace(at->latitude, at->longitude, kZoneSearchKilometres))
+        return std::string(near->place.timeZone);
+    }
+  }
+  return std::nullopt;
+}
+
+void writePlaceNote(const PlaceInput& place) {
+  // For the person at the terminal: a script that reads standard error sees only errors.
+  if (!place.note.empty() && isatty(STDERR_FILENO) == 1)
+    std::fputs(errorLine({}, "note: " + place.note).c_str(), stderr);
 }
 
 std::optional<int> clockZoneMinutes(const ClockInput& clock, int year, int month0, int day) {
@@ -118,8 +207,7 @@ DateInput commandDate(const OptionValues& values, int year) {
   return {value.date, {}};
 }
 
-DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone,
-                    std::optional<std::string_view> placeZone) {
+DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone, int maxLatitude) {
   DayInput in;
   const YearInput year = commandYear(values);
   if (!year.year) {
@@ -133,18 +221,26 @@ DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone,
     return in;
   }
   in.date = *date.date;
-  ClockInput clock = commandClock(values, placeZone);
+  // A world place brings its own zone, which --tz overrides and TZ never does.
+  const std::optional<std::string> placeZone = placeZoneName(values);
+  ClockInput clock =
+      commandClock(values, placeZone ? std::optional<std::string_view>(*placeZone) : std::nullopt);
   if (!clock.clock) {
     in.error = clock.error;
     return in;
   }
-  PlaceInput place = commandPlace(values, defaultZone,
-                                  clockZoneMinutes(clock, in.year, in.date.month0, in.date.day));
+  PlaceInput place =
+      commandPlace(values, defaultZone,
+                   clockZoneMinutes(clock, in.year, in.date.month0, in.date.day), maxLatitude);
   if (!place.place) {
     in.error = place.error;
     return in;
   }
+  writePlaceNote(place);
   in.place = std::move(place.place);
+  in.origin = std::move(place.origin);
+  // The place's zone is the clock's: --tz, where given, names it.
+  if (values.has("--tz")) in.origin.timeZone = clock.clock->name();
   in.clock = *clock.clock;
   in.clockChosen = clock.chosen;
   in.zoneMinutes = place.zoneMinutes;

@@ -9,13 +9,19 @@
 
 #include "app/command_clock.h"
 #include "app/options.h"
+#include "app/place_resolution.h"
 #include "chart/chart_drawing.h"
 #include "places/place_database.h"
 
 namespace app {
 
-/// The rows of the place options every command that takes a place has: --place, then any place
-/// of the world by --lat (up to maxLatitude degrees either side of the equator), --lon, --zone
+/// The degrees of latitude either side of the equator the commands take (the almanac, which
+/// reports days without rise or set, takes 90).
+inline constexpr int kPlaceLatitudeLimit = 66;
+
+/// The rows of the place options every command that takes a place has: --place (a place of the
+/// Illinois table or the world gazetteer), then any point of the world by --at (decimal
+/// degrees) or --lat (up to maxLatitude degrees either side of the equator) and --lon, --zone
 /// (-14..12 hours, or hours:minutes), --name (up to 20 characters, as a special place's) and
 /// --tz (the clock's zone).
 std::vector<OptionSpec> placeOptions(int maxLatitude, std::string_view zoneHelp);
@@ -28,11 +34,22 @@ OptionSpec yearOption();
 std::vector<OptionSpec> joined(std::vector<OptionSpec> first, const std::vector<OptionSpec>& then);
 /// The note the usage texts give under the place options.
 inline constexpr std::string_view kPlaceNotes =
-    "Without --place, --lat, --lon and --zone are needed; beside --place they replace the "
-    "place's own.\n"
-    "The clock (daylight saving time and the zone's history) is that of --tz, else of the TZ "
-    "environment variable (America/Chicago when unset); with --tz, --zone follows from the "
-    "zone at the date and may be left out (--tz Europe/Berlin for --lat 5231 --lon -1324).\n"
+    "--place takes a place of the built-in Illinois table (NAME, \"NAME, AREA\", \"NAME, "
+    "COUNTY\": \"Quincy, Adams\"), else of the world gazetteer (GeoNames places of 1,000 people "
+    "or more): \"NAME\", \"NAME, REGION\", \"NAME, COUNTRY\" or \"NAME, REGION, COUNTRY\", a "
+    "region by name or code, a country by ISO code or English name (\"Springfield, MO\", "
+    "\"Quincy, Massachusetts\", \"Berlin, DE\"); case and accents do not count (\"sao paulo\"). "
+    "Of several places the most populous is taken; `finnowcast places NAME` lists them all.\n"
+    "--at LAT,LON gives a point in decimal degrees, north and east positive (52.52,13.405 or "
+    "52.52N,13.405E); its zone is that of the nearest gazetteer place within 200 km, unless "
+    "--tz or --zone is given.\n"
+    "Without --place or --at, --lat, --lon and --zone are needed; beside --place they replace "
+    "the place's own.\n"
+    "The clock (daylight saving time and the zone's history) is that of --tz, else of a world "
+    "place's own zone (or that of the place nearest --at), else of the TZ environment variable "
+    "(America/Chicago when unset; it counts only for table places and bare coordinates); with "
+    "--tz, --zone follows from the zone at the date and may be left out (--tz Europe/Berlin for "
+    "--lat 5231 --lon -1324).\n"
     "--year, else FINNOWCAST_YEAR, else the build's year chooses the year (1901..2099).\n";
 
 /// The year of a command line, or one line saying why there is none.
@@ -51,19 +68,29 @@ YearInput commandYear(const OptionValues& values);
 struct PlaceInput {
   std::optional<places::Place> place;
   std::string error;
+  PlaceOrigin origin;   ///< a world place's region, country, population and zone
+  std::string note;     ///< one line for standard error (a larger namesake elsewhere), or empty
   int zoneMinutes = 0;  ///< minutes local standard time lags UTC (place->timeZone in hours)
   std::string warning;  ///< one line when --zone disagrees with the chosen clock; else empty
 };
 
-/// The place named by the options: "--place NAME" looked up in the built-in table (see
-/// places::findPlaceByName), with "--lat", "--lon", "--zone" and a non-empty "--name", where
-/// given, in place of its items. Without --place, --lat and --lon are needed, and --zone unless
-/// the command gives a defaultZone (hours) or the clock was chosen (--tz): the zone then
-/// follows from the clock at the date (clockZone, minutes), even beside --place; a --zone that
-/// disagrees with it gives the warning. The name is --name or empty. A command whose table
-/// lacks one of these options simply never has it given.
+/// The place named by the options: "--place NAME" looked up in the built-in table, else the
+/// world gazetteer (see resolvePlaceName), with "--at" or "--lat" and "--lon", "--zone" and a
+/// non-empty "--name", where given, in place of its items. Without --place, --at or --lat and
+/// --lon are needed; --zone unless the command gives a defaultZone (hours), the clock was
+/// chosen (--tz, a world place's zone: the zone then follows from the clock at the date,
+/// clockZone, minutes, even beside --place; a --zone that disagrees with it gives the warning),
+/// or --at finds a gazetteer place within 200 km (whose zone it takes). The name is --name or
+/// empty. A command whose table lacks one of these options simply never has it given.
+/// A place farther than maxLatitude degrees from the equator (a world place, an --at point)
+/// is refused as --lat beyond it is: the command's model is not made for it.
 PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZone = {},
-                        std::optional<int> clockZone = {});
+                        std::optional<int> clockZone = {}, int maxLatitude = kPlaceLatitudeLimit);
+
+/// The IANA zone the place options bring, for commandClock: a world place's own, or that of
+/// the gazetteer place nearest --at (within 200 km) when there is no --zone; nothing for a
+/// table place or bare coordinates.
+std::optional<std::string> placeZoneName(const OptionValues& values);
 
 /// The zone a chosen clock gives the place options on month0/day of the year (minutes), or
 /// nothing for a clock inherited from TZ.
@@ -85,16 +112,21 @@ struct DayInput {
   MonthDay date;
   std::optional<places::Place> place;  ///< empty when there is an error
   std::string error;
+  PlaceOrigin origin;        ///< as PlaceInput's (timeZone: the clock's when --tz names it)
   pc::ZoneClock clock;       ///< the command's clock (commandClock)
-  bool clockChosen = false;  ///< by --tz (or the place), not inherited from TZ
+  bool clockChosen = false;  ///< by --tz or the place's own zone, not inherited from TZ
   int zoneMinutes = 0;       ///< the observer's zone, minutes local standard time lags UTC
   std::string warning;       ///< see PlaceInput
 };
 
-/// commandYear, commandDate, commandClock (with placeZone, a place's own IANA zone when the
-/// caller knows one) and commandPlace in that order.
+/// commandYear, commandDate, commandClock (with placeZoneName) and commandPlace in that order;
+/// the place's note, if any, goes to standard error (see writePlaceNote).
 DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone = {},
-                    std::optional<std::string_view> placeZone = std::nullopt);
+                    int maxLatitude = kPlaceLatitudeLimit);
+
+/// Writes the place's note, when it has one, as one line to standard error when that is a
+/// terminal.
+void writePlaceNote(const PlaceInput& place);
 
 /// What the chart of the place on the date (of the year) is drawn from, with the real
 /// almanac, for the commands that draw the chart.

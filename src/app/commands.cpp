@@ -12,6 +12,7 @@ const std::vector<CommandEntry>& headlessCommands() {
   static const std::vector<CommandEntry> kCommands = {
       {almanacCommand(), runAlmanac}, {chartCommand(), runChart}, {printCommand(), runPrint},
       {periodsCommand(), runPeriods}, {monthCommand(), runMonth}, {tidesCommand(), runTides},
+      {placesCommand(), runPlaces},   {viewCommand(), runView},
   };
   return kCommands;
 }

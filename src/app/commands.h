@@ -7,6 +7,10 @@
 
 #include "app/options.h"
 
+namespace pc {
+class Machine;
+}
+
 namespace app {
 
 using Args = std::vector<std::string>;
@@ -28,6 +32,10 @@ int runCommand(std::string_view name, const Args& args);
 /// The interactive program on the terminal (no arguments).
 int runInteractive();
 
+/// FINNOWCAST_VIDEO_MODE=7 (or 0, 2, 3) selects that video mode, so that the monochrome paths
+/// of the text screens can be seen; any other value is ignored.
+void applyVideoMode(pc::Machine& machine);
+
 /// The headless commands' tables and run functions.
 const Command& almanacCommand();
 int runAlmanac(const OptionValues& values);
@@ -41,5 +49,9 @@ const Command& tidesCommand();
 int runTides(const OptionValues& values);
 const Command& monthCommand();
 int runMonth(const OptionValues& values);
+const Command& placesCommand();
+int runPlaces(const OptionValues& values);
+const Command& viewCommand();
+int runView(const OptionValues& values);
 
 }  // namespace app

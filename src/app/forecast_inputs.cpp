@@ -26,9 +26,11 @@ exporter::ReportPlace reportPlace(const places::Place& place) {
           {}};
 }
 
-exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes) {
+exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes,
+                                  const exporter::PlaceFacts& facts) {
   exporter::ReportPlace where = reportPlace(place);
   where.zoneMinutes = zoneMinutes;
+  where.facts = facts;
   return where;
 }
 
@@ -41,8 +43,8 @@ chart::ChartRequest headlessChartRequest(const DayInput& day) {
 }
 
 exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes,
-                                  const pc::ZoneClock& clock) {
-  exporter::ReportPlace where = reportPlace(place, zoneMinutes);
+                                  const pc::ZoneClock& clock, const exporter::PlaceFacts& facts) {
+  exporter::ReportPlace where = reportPlace(place, zoneMinutes, facts);
   // A path or a POSIX rule is no zone name: only the offsets are known then.
   const std::string& name = clock.name();
   if (!name.empty() && name.front() != '/' && name.find(',') == std::string::npos)

@@ -20,15 +20,18 @@ std::string ratingNote();
 
 /// The place in the reports' terms, its name made printable (see app::printable).
 exporter::ReportPlace reportPlace(const places::Place& place);
-/// The same with the zone in minutes (minutes local standard time lags UTC).
-exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes);
+/// The same with the zone in minutes (minutes local standard time lags UTC), and what is known
+/// of the place beyond its coordinates.
+exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes,
+                                  const exporter::PlaceFacts& facts = {});
 /// The same with the name of the clock's zone, when it has an IANA name.
 exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes,
-                                  const pc::ZoneClock& clock);
+                                  const pc::ZoneClock& clock,
+                                  const exporter::PlaceFacts& facts = {});
 
 /// The chart request of a headless chart of the day (see chartRequestFor), drawn on the
-/// interactive program's own clock (the process's TZ) unless the clock was chosen (--tz), with
-/// the observer's zone in minutes when it is not whole hours.
+/// interactive program's own clock (the process's TZ) unless the clock was chosen (--tz or the
+/// place's own zone), with the observer's zone in minutes when it is not whole hours.
 chart::ChartRequest headlessChartRequest(const DayInput& day);
 
 /// The observer of a place whose zone is zoneMinutes (minutes local standard time lags UTC).

@@ -15,9 +15,6 @@
 
 namespace app {
 
-namespace {
-
-// FINNOWCAST_VIDEO_MODE=7 (or 0, 2) shows the monochrome paths of the toolkit.
 void applyVideoMode(pc::Machine& machine) {
   const char* mode = std::getenv("FINNOWCAST_VIDEO_MODE");
   if (mode == nullptr) return;
@@ -25,8 +22,6 @@ void applyVideoMode(pc::Machine& machine) {
   if (value == "0" || value == "2" || value == "3" || value == "7")
     machine.text.setVideoMode(std::stoi(value));
 }
-
-}  // namespace
 
 int runInteractive() {
   // The year is settled before the terminal is touched, so a refused one leaves it as it was.

@@ -81,10 +81,14 @@ GraphicsSession::~GraphicsSession() {
 }
 
 void runChartEntry() {
+  runChartEntry(currentChartRequest());
+}
+
+void runChartEntry(const ChartRequest& request) {
   ChartState& state = chartState();
   BreakHandlerScope breakHandler(state);
   GraphicsSession graphics(state);
-  runChart(state, currentChartRequest());
+  runChart(state, request);
 }
 
 ChartPicture drawChartPicture(const ChartRequest& request, std::string_view adapter,

@@ -40,6 +40,8 @@ class GraphicsSession {
 
 // The menu's "Graphically display the predictions".
 void runChartEntry();
+/// The same for a chart of the request's own place, day and clock (the view command's).
+void runChartEntry(const ChartRequest& request);
 
 /// A chart drawn for a file: the picture and the model run it was drawn from.
 struct ChartPicture {

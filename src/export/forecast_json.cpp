@@ -1,5 +1,6 @@
 #include "export/forecast_json.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "astro/clock_text.h"
@@ -56,11 +57,22 @@ void writeHead(JsonWriter& w, std::string_view kind, const ReportPlace& place) {
     w.key("zoneMinutes");
     w.value(place.minutesWest());
   }
+  const PlaceFacts& f = place.facts;
+  if (f.world) {
+    w.key("region");
+    w.value(f.region);
+    w.key("country");
+    w.value(f.country);
+    w.key("population");
+    w.value(static_cast<int>(std::min<std::uint32_t>(f.population, 2147483647u)));
+  }
+  // The clock's zone, else the gazetteer's; null where only an offset is known.
+  const std::string& zone = place.timeZone.empty() ? f.timeZone : place.timeZone;
   w.key("timeZone");
-  if (place.timeZone.empty()) {
+  if (zone.empty()) {
     w.null();
   } else {
-    w.value(place.timeZone);
+    w.value(zone);
   }
   w.endObject();
 }
