@@ -16,9 +16,13 @@ namespace app {
 
 namespace {
 
-// FINNOWCAST_VIDEO_MODE=7 (or 0, 2) shows the monochrome paths of the toolkit.
+// FINNOWCAST_VIDEO_MODE=7 (or 0, 2) shows the monochrome paths of the toolkit; so does
+// NO_COLOR (set and not empty) when no mode is chosen, since its screens are drawn for a
+// terminal without colour.
 void applyVideoMode(pc::Machine& machine) {
   const char* mode = std::getenv("FINNOWCAST_VIDEO_MODE");
+  const char* noColor = std::getenv("NO_COLOR");
+  if (mode == nullptr && noColor != nullptr && *noColor != '\0') machine.text.setVideoMode(7);
   if (mode == nullptr) return;
   const std::string value = mode;
   if (value == "0" || value == "2" || value == "3" || value == "7")

@@ -22,7 +22,7 @@ struct TerminalSize {
   // Pixel size of one cell when the terminal reports it (0 when unknown).
   int cellWidth = 0;
   int cellHeight = 0;
-  ColorDepth colors = ColorDepth::Ansi16;
+  TerminalColors colors{};
   // How characters are written when the locale is not UTF-8; null: UTF-8.
   const OutputCharset* charset = nullptr;
   // The largest image the terminal accepts, in pixels (its graphics limit).

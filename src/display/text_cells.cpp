@@ -260,13 +260,15 @@ std::string glyphText(uint16_t glyph) {
   return std::string(cp437ToUtf8(static_cast<uint8_t>(glyph)));
 }
 
-std::string renderCellGrid(const CellGrid* previous, const CellGrid& next, ColorDepth colors,
-                           const OutputCharset* charset) {
+std::string renderCellGrid(const CellGrid* previous, const CellGrid& next,
+                           const TerminalColors& colors, const OutputCharset* charset) {
   std::string out;
   const bool all =
       previous == nullptr || previous->cols != next.cols || previous->rows != next.rows;
   // Where the terminal's cursor is (-1: unknown) and its colours (-1: unknown).
+  // Monochrome keeps in fg the cell whose look was sent last, colour in pen its text colour.
   int atRow = -1, atCol = -1, fg = -1, bg = -1;
+  std::string pen = "-";
   if (all) out += "\x1b[0m";
   for (int r = 0; r < next.rows; ++r) {
     for (int c = 0; c < next.cols; ++c) {
@@ -285,16 +287,36 @@ std::string renderCellGrid(const CellGrid* previous, const CellGrid& next, Color
       }
       // A blank shows only its background.
       const bool blank = cell.glyph == ' ' || cell.glyph == kQuadrant;
-      const bool fgChanges = !blank && cell.fg != fg;
-      const bool bgChanges = cell.bg != bg;
-      if (fgChanges || bgChanges) {
-        out += "\x1b[";
-        if (fgChanges) appendColorParameters(out, cell.fg, false, colors);
-        if (fgChanges && bgChanges) out += ';';
-        if (bgChanges) appendColorParameters(out, cell.bg, true, colors);
-        out += 'm';
-        if (fgChanges) fg = cell.fg;
-        bg = cell.bg;
+      if (colors.depth == ColorDepth::Monochrome) {
+        // Pixels of any colour are ink; a text on a coloured background is reversed.
+        const int shownBg = cell.glyph >= kQuadrant ? 0 : cell.bg;
+        const int key = (cell.glyph >= kQuadrant ? 1 : 0) * 256 + shownBg * 16 + cell.fg;
+        if (key != fg) {
+          out += "\x1b[";
+          out += monochromeParameters(cell.glyph >= kQuadrant ? 7 : cell.fg, shownBg);
+          out += 'm';
+          fg = key;
+        }
+      } else {
+        // A text's colour is kept readable on its background; a pixel keeps its colour.
+        std::string ink;
+        if (!blank) {
+          if (cell.glyph >= kQuadrant)
+            appendColorParameters(ink, cell.fg, false, colors.depth);
+          else
+            appendTextForeground(ink, cell.fg, cell.bg, colors);
+        }
+        const bool fgChanges = !blank && ink != pen;
+        const bool bgChanges = cell.bg != bg;
+        if (fgChanges || bgChanges) {
+          out += "\x1b[";
+          if (fgChanges) out += ink;
+          if (fgChanges && bgChanges) out += ';';
+          if (bgChanges) appendColorParameters(out, cell.bg, true, colors.depth);
+          out += 'm';
+          if (fgChanges) pen = ink;
+          bg = cell.bg;
+        }
       }
       if (charset == nullptr) {
         out += glyphText(cell.glyph);

@@ -52,8 +52,9 @@ std::string glyphText(uint16_t glyph);
 
 // The bytes that turn a terminal showing `previous` into one showing `next`: only the cells
 // that differ, or every cell when there is no previous grid of the same size.
-// Characters go out as UTF-8, or through charset when it is given.
-std::string renderCellGrid(const CellGrid* previous, const CellGrid& next, ColorDepth colors,
-                           const OutputCharset* charset = nullptr);
+// Characters go out as UTF-8, or through charset when it is given. A text keeps 4.5:1
+// against its background (appendTextForeground); pixels keep their colours.
+std::string renderCellGrid(const CellGrid* previous, const CellGrid& next,
+                           const TerminalColors& colors, const OutputCharset* charset = nullptr);
 
 }  // namespace display

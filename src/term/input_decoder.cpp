@@ -529,6 +529,13 @@ void InputDecoder::finishSs3(uint8_t final) {
 }
 
 void InputDecoder::finishString() {
+  if (stringKind_ == ']') {
+    InputEvent e;
+    e.kind = InputEvent::Kind::OperatingSystem;
+    e.text = string_;
+    events_.push_back(std::move(e));
+    return;
+  }
   if (stringKind_ == '_' && !string_.empty() && string_[0] == 'G') {
     InputEvent e;
     e.kind = InputEvent::Kind::KittyGraphics;

@@ -75,30 +75,41 @@ ScreenImage viewOf(const ScreenImage& image, int top) {
   return view;
 }
 
-std::string sgrForAttribute(uint8_t attr, display::ColorDepth colors, int videoMode) {
-  std::string out = "\x1b[0;";
+std::string sgrForAttribute(uint8_t attr, const display::TerminalColors& colors, int videoMode) {
+  std::string out = "\x1b[";
   const bool blink = (attr & 0x80) != 0;
-  if (videoMode == 7) {
-    // Monochrome adapter: only a few attribute patterns mean something.
+  if (colors.depth == display::ColorDepth::Monochrome) {
+    // No colour at all: the attribute read as a monochrome adapter reads it, in the
+    // terminal's own colours.
     const int pattern = attr & 0x77;
     if (pattern == 0x00) {
-      appendColour(out, 0, false, colors);
-      out += ';';
-      appendColour(out, 0, true, colors);
+      out += "0;8";
     } else if (pattern == 0x70) {
-      appendColour(out, 0, false, colors);
-      out += ';';
-      appendColour(out, 7, true, colors);
+      out += "0;7";
     } else {
-      appendColour(out, (attr & 0x08) ? 15 : 7, false, colors);
-      out += ';';
-      appendColour(out, 0, true, colors);
+      out += (attr & 0x08) ? "0;1" : "0";
       if ((attr & 0x07) == 0x01) out += ";4";
     }
   } else {
-    appendColour(out, attr & 0x0F, false, colors);
+    int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
+    bool underline = false;
+    if (videoMode == 7) {
+      // Monochrome adapter: only a few attribute patterns mean something.
+      const int pattern = attr & 0x77;
+      if (pattern == 0x00) {
+        fg = bg = 0;
+      } else if (pattern == 0x70) {
+        fg = 0, bg = 7;
+      } else {
+        fg = (attr & 0x08) ? 15 : 7, bg = 0;
+        underline = (attr & 0x07) == 0x01;
+      }
+    }
+    out += "0;";
+    display::appendTextForeground(out, fg, bg, colors);
     out += ';';
-    appendColour(out, (attr >> 4) & 0x07, true, colors);
+    appendColour(out, bg, true, colors.depth);
+    if (underline) out += ";4";
   }
   if (blink) out += ";5";
   out += 'm';

@@ -26,8 +26,9 @@ struct ScreenImage {
 };
 
 struct RenderOptions {
-  // The exact VGA palette, its nearest 256-palette entries or the 16 ANSI colours.
-  display::ColorDepth colors = display::ColorDepth::Ansi16;
+  // The exact VGA palette, its nearest 256-palette entries, the 16 ANSI colours or none, and
+  // the terminal's own palette.
+  display::TerminalColors colors;
   // How characters are written when the locale is not UTF-8; null: UTF-8.
   const display::OutputCharset* charset = nullptr;
   // The terminal's size in cells. At 24 rows the screen is shown through a 24-row view (see
@@ -38,8 +39,9 @@ struct RenderOptions {
 
 // The SGR sequence for a PC attribute byte: foreground bits 0..3, background 4..6, blink 7.
 // Video mode 7 reads the attribute as a monochrome adapter does (underline, bright, reverse,
-// invisible).
-std::string sgrForAttribute(uint8_t attr, display::ColorDepth colors, int videoMode = 3);
+// invisible). A foreground the terminal would show under 4.5:1 on its background is replaced
+// (display::appendTextForeground); without colour (Monochrome) every mode is read so.
+std::string sgrForAttribute(uint8_t attr, const display::TerminalColors& colors, int videoMode = 3);
 
 // The first screen row a 24-row terminal shows: 0, hiding the bottom row (on the main screen
 // only its frame line), unless the hardware cursor or the bottom of the window on top is on

@@ -124,6 +124,7 @@ bool TerminalHost::deliver(pc::Machine& machine) {
       case InputEvent::Kind::DeviceAttributes:
       case InputEvent::Kind::KittyGraphics:
       case InputEvent::Kind::GraphicsAttributes:
+      case InputEvent::Kind::OperatingSystem:
         break;  // late replies to the start-up queries
     }
   };
@@ -241,9 +242,24 @@ void TerminalHost::presentGraphics(pc::Machine& machine, const gfx::Framebuffer&
   if (!(pixelsPerCell_ > 0)) pixelsPerCell_ = 8.0;
 }
 
+void TerminalHost::takePaletteReply(std::string_view text) {
+  const std::optional<display::PaletteReply> reply = display::parsePaletteReply(text);
+  if (!reply) return;
+  if (reply->index < 16) {
+    options_.colors.ansi[static_cast<std::size_t>(reply->index)] = reply->color;
+  } else if (reply->index == display::kPaletteProbeEntry &&
+             options_.colors.depth == display::ColorDepth::Ansi16) {
+    // A terminal that knows entry 255 has the 256-colour palette, whatever TERM says.
+    options_.colors.depth = display::ColorDepth::Palette256;
+  }
+  measure();
+}
+
 display::Protocol TerminalHost::detectGraphics(bool askKitty) {
   std::string query;
   if (askKitty) query += kKittyQuery;
+  // The palette, so that every text can be kept readable on the colours it really shows.
+  if (options_.colors.depth != display::ColorDepth::Monochrome) query += display::paletteQuery();
   query += kSixelGeometryQuery;
   query += kDeviceAttributesRequest;
   terminal_.write(query);
@@ -264,6 +280,8 @@ display::Protocol TerminalHost::detectGraphics(bool askKitty) {
           maxImageHeight_ = e.params[3];
           measure();
         }
+      } else if (e.kind == InputEvent::Kind::OperatingSystem) {
+        takePaletteReply(e.text);
       } else if (e.kind == InputEvent::Kind::DeviceAttributes) {
         attributes = e.params;
         answered = true;

@@ -125,11 +125,14 @@ TEST(Presenter, ColoursSwapRedAndBlueAndMarkBlink) {
   constexpr auto kTrue = display::ColorDepth::TrueColor;
   const Case cases[] = {
       {0x07, kAnsi, 3, "\x1b[0;37;40m"},
-      {0x1E, kAnsi, 3, "\x1b[0;93;44m"},    // yellow on blue
-      {0x4C, kAnsi, 3, "\x1b[0;91;41m"},    // light red on red
+      {0x1E, kAnsi, 3, "\x1b[0;93;44m"},  // yellow on blue
+      // Light red on red is 1.3:1 in xterm's colours: white instead.
+      {0x4C, kAnsi, 3, "\x1b[0;97;41m"},
       {0x31, kAnsi, 3, "\x1b[0;34;46m"},    // blue on cyan
       {0x96, kAnsi, 3, "\x1b[0;33;44;5m"},  // brown on blue, blinking
-      {0x06, kTrue, 3, "\x1b[0;38;2;170;85;0;48;2;0;0;0m"},
+      {0x03, kTrue, 3, "\x1b[0;38;2;0;170;170;48;2;0;0;0m"},
+      // Brown on black is 4.0:1 even in the exact colours: its bright twin, yellow.
+      {0x06, kTrue, 3, "\x1b[0;38;2;255;255;85;48;2;0;0;0m"},
       {0x6F, k256, 3, "\x1b[0;38;5;231;48;5;130m"},  // white on brown, brown kept
       {0x5F, kTrue, 3, "\x1b[0;38;2;255;255;255;48;2;170;0;170m"},
       // The monochrome adapter: normal, bright, underline, reverse, invisible.

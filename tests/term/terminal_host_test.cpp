@@ -246,6 +246,37 @@ TEST(TerminalHost, GraphicsDetectionByQuery) {
   }
 }
 
+TEST(TerminalHost, DetectionTakesThePaletteTheTerminalReports) {
+  struct Case {
+    std::string reply;
+    display::ColorDepth depth;
+    display::Rgb yellow;  // ANSI 3, the PC's brown
+  };
+  const display::Rgb xterm = display::kXtermAnsiPalette[3];
+  const Case cases[] = {
+      {"\x1b[?62c", display::ColorDepth::Ansi16, xterm},
+      // One to four hex digits a channel, ended by BEL or ST; entry 255 shows 256 colours.
+      {"\x1b]4;3;rgb:aaaa/5555/0000\x07\x1b]4;255;rgb:ee/ee/ee\x1b\\\x1b[?62c",
+       display::ColorDepth::Palette256,
+       {0xAA, 0x55, 0x00}},
+      {"\x1b]4;3;rgb:a/5/0\x1b\\\x1b]4;3;rgb:zz/00/00\x07\x1b[?62c",
+       display::ColorDepth::Ansi16,
+       {0xAA, 0x55, 0x00}},
+  };
+  for (const Case& c : cases) {
+    PipeTerminal pipes;
+    term::Terminal terminal(pipes.input[0], pipes.output[1]);
+    term::TerminalHost host(terminal, {});
+    pipes.type(c.reply);
+    host.detectGraphics(false);
+    EXPECT_NE(pipes.shown().find("\x1b]4;0;?;1;?"), std::string::npos);
+    EXPECT_EQ(host.colors().depth, c.depth) << c.reply;
+    const display::Rgb got = host.colors().ansi[3];
+    EXPECT_TRUE(got.r == c.yellow.r && got.g == c.yellow.g && got.b == c.yellow.b) << c.reply;
+    EXPECT_EQ(host.terminalSize().colors.depth, c.depth);
+  }
+}
+
 TEST(TerminalHost, DetectionGivesUpWhenNothingAnswers) {
   PipeTerminal pipes;
   term::Terminal terminal(pipes.input[0], pipes.output[1]);
