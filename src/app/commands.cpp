@@ -4,6 +4,7 @@
 
 #include "app/command_error.h"
 #include "app/program_help.h"
+#include "app/settings.h"
 
 namespace app {
 
@@ -16,6 +17,13 @@ const std::vector<CommandEntry>& headlessCommands() {
 }
 
 int runCommand(std::string_view name, const Args& args) {
+  // A bad setting ends every command before it starts, --version too.
+  if (const std::optional<std::string> bad = settingsError()) {
+    std::string_view command;
+    for (const CommandEntry& entry : headlessCommands())
+      if (entry.command.name == name) command = entry.command.name;
+    return commandError(command, *bad);
+  }
   if (name == "--help" || name == "-h" || name == "--version") {
     if (!args.empty())
       return commandError(

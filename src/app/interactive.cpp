@@ -7,6 +7,7 @@
 #include "app/command_inputs.h"
 #include "app/commands.h"
 #include "app/graphics_screen.h"
+#include "app/settings.h"
 #include "pc/machine.h"
 #include "shell/program.h"
 #include "state/app_state.h"
@@ -32,7 +33,9 @@ void applyVideoMode(pc::Machine& machine) {
 }  // namespace
 
 int runInteractive() {
-  // The year is settled before the terminal is touched, so a refused one leaves it as it was.
+  // The settings are checked before the terminal is touched, so a refused one leaves it as it
+  // was.
+  if (const std::optional<std::string> bad = settingsError()) return commandError({}, *bad);
   const YearInput year = environmentYear();
   if (!year.year) return commandError({}, year.error);
   state::appState().year = *year.year;

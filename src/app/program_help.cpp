@@ -38,6 +38,8 @@ std::string programUsage() {
          "build's)\n"
          "  TZ                                    the chart's clock (unset: America/Chicago)\n"
          "  COLORTERM=truecolor|24bit             the exact colours\n"
+         "  NO_COLOR=1                            no colours: the monochrome screens\n"
+         "A bad value of a FINNOWCAST_ setting ends the program at once (exit status 2).\n"
          "See finnowcast(1) for the keys and the rest.\n";
 }
 
