@@ -22,10 +22,6 @@ std::string describeAngle(int packed, char positive, char negative) {
   return text;
 }
 
-std::string heading(const ReportPlace& place) {
-  return place.name.empty() ? describePlace(place) : place.name + " (" + describePlace(place) + ")";
-}
-
 std::string monthName(int month0) {
   return kMonthNames[static_cast<std::size_t>(month0 < 0 || month0 > 11 ? 0 : month0)];
 }
@@ -41,11 +37,15 @@ std::string describePlace(const ReportPlace& place) {
          ", zone " + std::to_string(place.zone);
 }
 
+std::string namedPlace(const ReportPlace& place) {
+  return place.name.empty() ? describePlace(place) : place.name + " (" + describePlace(place) + ")";
+}
+
 std::string periodsText(const ReportPlace& place, int year, int month0, int day,
                         const forecast::ForecastOfDay& f) {
   const forecast::DayForecast& d = f.day;
   char line[256];
-  std::string out = "Solunar periods for " + heading(place) + "\n";
+  std::string out = "Solunar periods for " + namedPlace(place) + "\n";
   std::snprintf(line, sizeof line, "%s, %s %d, %d: day rating %d of 100 (%s)\n",
                 kWeekdays[d.weekday % 7], monthName(month0).c_str(), day, year, d.rating.score,
                 std::string(d.rating.word).c_str());
@@ -78,7 +78,8 @@ std::string periodsText(const ReportPlace& place, int year, int month0, int day,
 
 std::string monthText(const ReportPlace& place, int year, int month0,
                       const std::vector<forecast::MonthDay>& month) {
-  std::string out = heading(place) + ": " + monthName(month0) + " " + std::to_string(year) + "\n";
+  std::string out =
+      namedPlace(place) + ": " + monthName(month0) + " " + std::to_string(year) + "\n";
   out += "   date       rating      moon              illum  sunrise  sunset  major periods\n";
   char line[256];
   for (const forecast::MonthDay& m : month) {

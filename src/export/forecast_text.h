@@ -11,6 +11,9 @@ namespace exporter {
 
 /// "39 deg 56 min N, 91 deg 24 min W, zone 6".
 std::string describePlace(const ReportPlace& place);
+/// The place as a report's heading names it: "NAME (describePlace)", or describePlace alone
+/// for a place without a name.
+std::string namedPlace(const ReportPlace& place);
 
 /// The chosen day: a heading with the rating and the moon, then one line an event in time
 /// order (kind, event, centre, start, end, curve height); "<" and ">" mark a period cut short
