@@ -87,8 +87,7 @@ bool TerminalHost::deliver(pc::Machine& machine) {
   bool any = false;
   // While only the request to enlarge the terminal is shown, keys and the mouse would act on a
   // screen nobody sees; only Ctrl+C (the break request) still goes through.
-  const bool hidden =
-      !inGraphics_ && (size_.cols < pc::kScreenCols || size_.rows < pc::kScreenRows - 1);
+  const bool hidden = !inGraphics_ && (size_.cols < pc::kScreenCols || size_.rows < kMinimumRows);
   const auto handle = [&](const InputEvent& e) {
     switch (e.kind) {
       case InputEvent::Kind::Char:

@@ -170,7 +170,7 @@ TEST(Presenter, SmallTerminalGetsOneRequestThenTheWholeScreen) {
   small.termCols = 60;
   small.termRows = 20;
   const std::string request = p.update(t, small);
-  EXPECT_NE(request.find("Please enlarge the terminal to 80x24 (it is 60x20)."), std::string::npos);
+  EXPECT_NE(request.find("Please enlarge the terminal to 80x20 (it is 60x20)."), std::string::npos);
   EXPECT_EQ(p.update(t, small), "");
   t.at(0, 0) = pc::Cell{'!', 0x07};
   EXPECT_EQ(p.update(t, small), "");
@@ -184,19 +184,27 @@ TEST(Presenter, SmallTerminalGetsOneRequestThenTheWholeScreen) {
   EXPECT_GT(full.size(), 2000u);
 }
 
-TEST(Presenter, TwentyFourRowsShowAViewThatKeepsCursorAndTopWindowInSight) {
+TEST(Presenter, ShortTerminalsShowAViewThatKeepsCursorAndTopWindowInSight) {
   struct Case {
     const char* what;
+    int rows;
     int cursorRow;  // -1: hidden
     int focusTop, focusBottom;
     int top;
   };
   const Case cases[] = {
-      {"the main screen alone: its bottom frame line goes", 10, -1, -1, 0},
-      {"a window down to row 23", 12, 5, 23, 0},
-      {"a window whose shadow reaches row 24", 12, 5, 24, 1},
-      {"the cursor on row 24", 24, -1, -1, 1},
-      {"a window of the whole screen keeps its top", 3, 0, 24, 0},
+      {"the main screen alone: its bottom frame line goes", 24, 10, -1, -1, 0},
+      {"a window down to row 23", 24, 12, 5, 23, 0},
+      {"a window whose shadow reaches row 24", 24, 12, 5, 24, 1},
+      {"the cursor on row 24", 24, 24, -1, -1, 1},
+      {"a window of the whole screen keeps its top", 24, 3, 0, 24, 0},
+      // tmux in an 80x24 terminal: a pane of 23 rows.
+      {"23 rows: the main screen", 23, 10, -1, -1, 0},
+      {"23 rows: a window down to row 24", 23, 12, 5, 24, 2},
+      {"20 rows: a window down to row 23", 20, 12, 5, 23, 4},
+      {"20 rows: the cursor on row 24", 20, 24, -1, -1, 5},
+      {"20 rows: a tall window gives way to the cursor", 20, 22, 2, 24, 3},
+      {"20 rows: a window of the whole screen keeps its top", 20, 3, 0, 24, 0},
   };
   for (const Case& c : cases) {
     pc::TextMemory t = sampleScreen();
@@ -207,21 +215,30 @@ TEST(Presenter, TwentyFourRowsShowAViewThatKeepsCursorAndTopWindowInSight) {
     }
     t.setFocusRows(c.focusTop, c.focusBottom);
     const term::ScreenImage image = term::ScreenImage::of(t);
-    EXPECT_EQ(term::viewTop(image), c.top) << c.what;
+    EXPECT_EQ(term::viewTop(image, c.rows), c.top) << c.what;
 
     Presenter p;
     RenderOptions view;
-    view.termRows = 24;
+    view.termRows = c.rows;
     ModelTerminal model;
     const std::string out = p.update(t, view);
     model.run(out);
-    EXPECT_EQ(out.find("\x1b[25;"), std::string::npos) << "nothing is written below the terminal";
-    // The shown rows are the view's, the hidden edge is marked in the last column.
-    for (int r = 0; r < 24; ++r)
+    EXPECT_EQ(out.find("\x1b[" + std::to_string(c.rows + 1) + ";"), std::string::npos)
+        << "nothing is written below the terminal: " << c.what;
+    // The shown rows are the view's, each hidden edge is marked in the last column.
+    for (int r = 0; r < c.rows; ++r)
       for (int col = 0; col < 79; ++col)
         ASSERT_EQ(model.cells[r][col], display::cp437ToUtf8(t.at(r + c.top, col).ch))
             << c.what << " " << r << "," << col;
-    EXPECT_EQ(model.cells[c.top == 0 ? 23 : 0][79], c.top == 0 ? "▼" : "▲") << c.what;
+    if (c.top > 0) {
+      EXPECT_EQ(model.cells[0][79], "▲") << c.what;
+    }
+    if (c.top + c.rows < pc::kScreenRows) {
+      EXPECT_EQ(model.cells[c.rows - 1][79], "▼") << c.what;
+    }
+    if (c.cursorRow >= 0) {
+      EXPECT_NE(out.find("\x1b[?25h"), std::string::npos) << "the cursor is shown: " << c.what;
+    }
     // The same screen again writes nothing.
     EXPECT_EQ(p.update(t, view), "") << c.what;
   }
