@@ -22,8 +22,10 @@ constexpr long kBeepIntervalMs = 250;
 constexpr long kDetectLimitMs = 1000;
 constexpr std::string_view kKittyQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
 constexpr std::string_view kDeviceAttributesRequest = "\x1b[c";
-// XTSMGRAPHICS: read (1) the sixel graphics geometry (2); the reply is CSI ? 2 ; 0 ; w ; h S.
-constexpr std::string_view kSixelGeometryQuery = "\x1b[?2;1;0S";
+// XTSMGRAPHICS: read the largest (4) sixel graphics geometry (2); the reply is
+// CSI ? 2 ; 0 ; w ; h S. The current geometry (1) would be the first window's, which a larger
+// window later must not be held to.
+constexpr std::string_view kSixelGeometryQuery = "\x1b[?2;4;0S";
 
 }  // namespace
 

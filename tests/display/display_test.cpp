@@ -167,6 +167,36 @@ TEST(Sixel, ViewScalesToTheTerminalAndKeepsTheBottomRowFree) {
   EXPECT_NE(view->show(fb, narrow, "").find("\"1;1;640;480#"), std::string::npos);
 }
 
+// A window too small for the picture's times to be read gets the text-cell chart, and a resize
+// switches back and forth, each time clearing what the other view left.
+TEST(ImageViews, ASmallWindowGetsTheTextCellChart) {
+  const gfx::Framebuffer fb = sampleScreen("vga");
+  for (display::Protocol protocol : {display::Protocol::Sixel, display::Protocol::Kitty}) {
+    auto view = display::makeFrameView(protocol);
+    const auto isPicture = [](const std::string& out) {
+      return out.find("\x1bP") != std::string::npos || out.find("\x1b_Ga=T") != std::string::npos;
+    };
+    // xterm's default: 80 x 24 cells of 6 x 13 pixels, 480 x 312.
+    const display::TerminalSize xterm{80, 24, 6, 13};
+    const display::TerminalSize large{100, 40, 8, 16};
+    EXPECT_FALSE(display::pictureReadable(xterm));
+    EXPECT_TRUE(display::pictureReadable({80, 25, 8, 16}));
+    EXPECT_TRUE(display::pictureReadable({80, 24}));  // pixels unknown: the picture
+    std::string out = view->show(fb, xterm, "");
+    EXPECT_FALSE(isPicture(out));
+    EXPECT_NE(out.find("\xe2\x96"), std::string::npos) << "quadrant blocks";
+    EXPECT_DOUBLE_EQ(view->imagePixelsPerCell(fb, xterm), 8.0);
+    out = view->show(fb, large, "");
+    EXPECT_TRUE(isPicture(out));
+    EXPECT_NE(out.find("\x1b[2J"), std::string::npos) << "the cells are cleared first";
+    out = view->show(fb, xterm, "");
+    EXPECT_FALSE(isPicture(out));
+    EXPECT_NE(out.find("\x1b[2J"), std::string::npos) << "the picture is cleared first";
+    // Unchanged, the text-cell chart sends nothing more.
+    EXPECT_EQ(view->show(fb, xterm, ""), "");
+  }
+}
+
 struct KittyCommand {
   std::map<std::string, std::string> keys;
   std::string payload;

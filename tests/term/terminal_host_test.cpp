@@ -236,7 +236,7 @@ TEST(TerminalHost, GraphicsDetectionByQuery) {
     const std::string sent = pipes.shown();
     EXPECT_EQ(sent.find("\x1b_G") != std::string::npos, c.askKitty);
     // The geometry query goes before the device attributes, whose reply ends the wait.
-    EXPECT_NE(sent.find("\x1b[?2;1;0S\x1b[c"), std::string::npos);
+    EXPECT_NE(sent.find("\x1b[?2;4;0S\x1b[c"), std::string::npos);
     EXPECT_EQ(host.terminalSize().maxImageWidth, c.maxWidth) << c.reply;
     EXPECT_EQ(host.terminalSize().maxImageHeight, c.maxHeight) << c.reply;
     // Keys typed around the reply are kept.
