@@ -114,7 +114,7 @@ TEST(TextCells, TextsAreCharactersAtTheirAnchorsInTheirColours) {
   gfx::resetLibrary();
 }
 
-TEST(TextCells, CrowdedTextsMoveToAFreeRowAndOverlapKeepsTheLaterOne) {
+TEST(TextCells, CrowdedTextsMoveToFreeRowsInTheirOrder) {
   startVga();
   gfx::setTextJustify(gfx::kLeftText, gfx::kTopText);
   // Twelve pixels apart, as the species names are: on rows of 20 pixels they share rows.
@@ -135,15 +135,26 @@ TEST(TextCells, CrowdedTextsMoveToAFreeRowAndOverlapKeepsTheLaterOne) {
   EXPECT_EQ(rowText(g, 16).substr(10, 8), "    SUN ");
 
   // Nine texts five pixels apart (none covers another's middle, so all are kept) in rows 9 to
-  // 11: each takes the nearest free row within three, nearer first and down before up; the
-  // eighth finds none and replaces the earlier text on its own row.
+  // 11: each goes below the one above it, in their order.
   gfx::clearDevice();
   for (int i = 0; i < 9; ++i) gfx::outTextXY(80, 180 + 5 * i, std::to_string(i).c_str());
   ASSERT_EQ(gfx::activeFramebuffer()->texts.size(), 9u);
   g = display::textCellChart(*gfx::activeFramebuffer(), 80, 24);
   std::string column;
   for (int r = 0; r < 24; ++r) column += rowText(g, r)[10];
-  EXPECT_EQ(column, "       62073458         ");
+  EXPECT_EQ(column, "         012345678      ");
+
+  // Three lines in the last two rows, the middle one with a label of its own to the left: at
+  // the bottom the last line pushes the others up, the label with its line.
+  gfx::clearDevice();
+  gfx::outTextXY(200, 448, "moon");
+  gfx::outTextXY(200, 458, "sun");
+  gfx::outTextXY(40, 458, "SUN");
+  gfx::outTextXY(120, 468, "illuminated");
+  g = display::textCellChart(*gfx::activeFramebuffer(), 80, 24);
+  EXPECT_EQ(rowText(g, 21).substr(0, 40), "                         moon           ");
+  EXPECT_EQ(rowText(g, 22).substr(0, 40), "     SUN                 sun            ");
+  EXPECT_EQ(rowText(g, 23).substr(0, 40), "               illuminated              ");
   gfx::resetLibrary();
 }
 
@@ -162,7 +173,7 @@ TEST(TextCells, TheCursorCrossingATextShowsAsTheCellsBackground) {
   ASSERT_EQ(rowText(g, row).substr(50, 5), "Trout");
   EXPECT_EQ(g.at(50, row).bg, 0) << "the line under the text stays under it";
   EXPECT_EQ(g.at(52, row).bg, 15) << "the cursor's column";
-  EXPECT_EQ(g.at(52, row).fg, 10);
+  EXPECT_EQ(g.at(52, row).fg, 0) << "light green is faint on the cursor's white: black";
   EXPECT_EQ(g.at(53, row).bg, 0);
   EXPECT_EQ(g.at(52, row - 1).glyph & 0xFF00, kQuadrant) << "the cursor above the text";
   gfx::resetLibrary();
