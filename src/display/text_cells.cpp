@@ -107,9 +107,11 @@ class TextLayout {
     std::vector<std::size_t> order;
     for (std::size_t i = 0; i < fb_.texts.size(); ++i)
       if (anchor(i)) order.push_back(i);
-    // From the top of the screen down; texts of one line in the order they were drawn.
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return middle_[a] < middle_[b]; });
+    // From the top of the screen down, and each line from left to right.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      if (middle_[a] != middle_[b]) return middle_[a] < middle_[b];
+      return placed_[a].first < placed_[b].first;
+    });
     for (std::size_t i : order) placeDown(i);
     return placed_;
   }
@@ -174,6 +176,7 @@ class TextLayout {
   // Text i from its own row down, but below every text drawn above it (or earlier on its
   // line) that shares its columns.
   void placeDown(std::size_t i) {
+    slideAlongItsLine(i);
     const int natural = placed_[i].row;
     int start = natural;
     for (std::size_t o = 0; o < placed_.size(); ++o)
@@ -187,6 +190,25 @@ class TextLayout {
       }
     }
     pushInto(i, lowest);
+  }
+  // A text that runs into the one before it on its own line (the chart's bar labels are a
+  // few pixels apart, less than a cell) moves right to leave one blank cell, where the grid has
+  // room; it stays on its line instead of dropping a row.
+  void slideAlongItsLine(std::size_t i) {
+    Placed& p = placed_[i];
+    for (int step = 0; step < 4; ++step) {
+      const std::vector<int> way = inTheWay(i, p.row);
+      if (way.empty()) return;
+      int after = -1;
+      for (int o : way) {
+        const Placed& q = placed_[static_cast<std::size_t>(o)];
+        if (middle_[static_cast<std::size_t>(o)] != middle_[i] || q.first > p.first) return;
+        after = std::max(after, q.last + 1);
+      }
+      const int shift = after - p.first;
+      if (shift <= 0 || shift > 2 || p.last + shift > grid_.cols) return;
+      p.start += shift, p.first += shift, p.last += shift;
+    }
   }
   bool sharesColumns(std::size_t i, std::size_t o) const {
     return placed_[o].first <= placed_[i].last && placed_[i].first <= placed_[o].last;

@@ -61,7 +61,9 @@ TEST(ChartTextCells, EveryTextIsWholeInOrderAndReadableAtEverySize) {
     int month, day;
     chart::ChartDays sky;
   };
-  const Sky skies[] = {{"January", 0, 15, januarySky()}, {"June", 5, 21, juneSky()}};
+  const Sky skies[] = {{"January", 0, 15, januarySky()},
+                       {"June", 5, 21, juneSky()},
+                       {"Berlin in June", 5, 21, berlinSky()}};
   for (const Sky& s : skies) {
     SCOPED_TRACE(s.what);
     ChartBench b("vga");

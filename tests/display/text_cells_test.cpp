@@ -126,13 +126,17 @@ TEST(TextCells, CrowdedTextsMoveToFreeRowsInTheirOrder) {
               (std::string(names[r]) + "            ").substr(0, 12))
         << r;
 
-  // Two texts that would touch on one row: the later one moves, a blank cell stays between.
+  // Two texts that would touch on one line: the right one slides a cell along it, so that a
+  // blank cell stays between; one that has no room there goes a row down.
   gfx::clearDevice();
-  gfx::outTextXY(80, 300, "Rise");  // columns 10..13
-  gfx::outTextXY(112, 300, "SUN");  // 14..16: taken by its neighbour's edge, so a row down
+  gfx::outTextXY(112, 300, "SUN");   // columns 14..16, next to its neighbour's edge
+  gfx::outTextXY(80, 300, "Rise");   // 10..13
+  gfx::outTextXY(632, 340, "S");     // 79: sliding would leave the grid
+  gfx::outTextXY(600, 340, "4:43");  // 75..78 (its pixels end at 631)
   g = display::textCellChart(*gfx::activeFramebuffer(), 80, 24);
-  EXPECT_EQ(rowText(g, 15).substr(10, 8), "Rise    ");
-  EXPECT_EQ(rowText(g, 16).substr(10, 8), "    SUN ");
+  EXPECT_EQ(rowText(g, 15).substr(10, 8), "Rise SUN");
+  EXPECT_EQ(rowText(g, 17).substr(72, 8), "   4:43 ");
+  EXPECT_EQ(rowText(g, 18).substr(72, 8), "       S");
 
   // Nine texts five pixels apart (none covers another's middle, so all are kept) in rows 9 to
   // 11: each goes below the one above it, in their order.
