@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "display/cp437.h"
+#include "display/kitty.h"
 #include "pc/keyboard.h"
 #include "pc/mouse_driver.h"
 
@@ -536,11 +537,10 @@ void InputDecoder::finishString() {
     events_.push_back(std::move(e));
     return;
   }
-  if (stringKind_ == '_' && !string_.empty() && string_[0] == 'G') {
+  if (stringKind_ == '_' && display::isKittyReply(string_)) {
     InputEvent e;
     e.kind = InputEvent::Kind::KittyGraphics;
-    const std::size_t semi = string_.find(';');
-    e.ok = semi != std::string::npos && string_.compare(semi + 1, 2, "OK") == 0;
+    e.ok = display::kittyReplyAccepts(string_);
     events_.push_back(std::move(e));
   }
 }

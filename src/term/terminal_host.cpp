@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cmath>
 
+#include "display/kitty.h"
+#include "display/sixel.h"
 #include "pc/machine.h"
 #include "term/terminal.h"
 
@@ -20,12 +22,7 @@ constexpr int kCtrlZ = 26;
 constexpr long kFrameIntervalMs = 50;  // at most about 20 graphics frames a second
 constexpr long kBeepIntervalMs = 250;
 constexpr long kDetectLimitMs = 1000;
-constexpr std::string_view kKittyQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
 constexpr std::string_view kDeviceAttributesRequest = "\x1b[c";
-// XTSMGRAPHICS: read the largest (4) sixel graphics geometry (2); the reply is
-// CSI ? 2 ; 0 ; w ; h S. The current geometry (1) would be the first window's, which a larger
-// window later must not be held to.
-constexpr std::string_view kSixelGeometryQuery = "\x1b[?2;4;0S";
 
 }  // namespace
 
@@ -258,10 +255,10 @@ void TerminalHost::takePaletteReply(std::string_view text) {
 
 display::Protocol TerminalHost::detectGraphics(bool askKitty) {
   std::string query;
-  if (askKitty) query += kKittyQuery;
+  if (askKitty) query += display::kKittyQuery;
   // The palette, so that every text can be kept readable on the colours it really shows.
   if (options_.colors.depth != display::ColorDepth::Monochrome) query += display::paletteQuery();
-  query += kSixelGeometryQuery;
+  query += display::kSixelGeometryQuery;
   query += kDeviceAttributesRequest;
   terminal_.write(query);
   const long deadline = nowMs() + kDetectLimitMs;
@@ -274,11 +271,9 @@ display::Protocol TerminalHost::detectGraphics(bool askKitty) {
       if (e.kind == InputEvent::Kind::KittyGraphics) {
         kitty = kitty || e.ok;
       } else if (e.kind == InputEvent::Kind::GraphicsAttributes) {
-        // Item 2 (sixel geometry), status 0 (success), width, height.
-        if (e.params.size() >= 4 && e.params[0] == 2 && e.params[1] == 0 && e.params[2] > 0 &&
-            e.params[3] > 0) {
-          maxImageWidth_ = e.params[2];
-          maxImageHeight_ = e.params[3];
+        if (const auto limit = display::sixelGeometryReply(e.params)) {
+          maxImageWidth_ = limit->width;
+          maxImageHeight_ = limit->height;
           measure();
         }
       } else if (e.kind == InputEvent::Kind::OperatingSystem) {
@@ -293,10 +288,7 @@ display::Protocol TerminalHost::detectGraphics(bool askKitty) {
   }
   inputEnded_ = inputEnded_ || inputClosed_;
   if (kitty) return display::Protocol::Kitty;
-  // The first parameter is the terminal's class; the features follow, 4 is sixel graphics.
-  if (attributes.size() > 1 &&
-      std::find(attributes.begin() + 1, attributes.end(), 4) != attributes.end())
-    return display::Protocol::Sixel;
+  if (display::attributesListSixel(attributes)) return display::Protocol::Sixel;
   return display::Protocol::Text;
 }
 
