@@ -204,6 +204,19 @@ wait_until 45 "the text-cell chart" text_chart
 keep_shot xterm-text
 leave_to_menu
 
+# xterm as Debian starts it (TERM=xterm: 8 colours and their bright forms) when it does not
+# answer the palette query: the 16 ANSI colours of its own palette, xterm's blue, and the
+# status boxes' white on its yellow (1.7:1) sent as black instead; none of the main screen's
+# texts is white on yellow.
+menu_blue=(0 0 238)
+start_xterm -xrm "XTerm*allowColorOps: false" -geometry 80x25 -e env TERM=xterm
+wait_until 30 "the main menu (8-colour xterm)" menu_shown
+yellow_box="$((WIDTH / 2))x$((HEIGHT / 12))+$((WIDTH / 4))+$((HEIGHT * 2 / 13))"
+at_least 500 205 205 0 "$yellow_box" || fail "no yellow status box in the 8-colour xterm"
+at_most 0 255 255 255 "$yellow_box" || fail "white text on yellow in the 8-colour xterm"
+keep_shot xterm-8-colours
+menu_blue=(0 0 175)
+
 # The same inside tmux (its own server), as most people work: tmux passes no image protocol
 # on; it offers 256 colours (-2: xterm shows them), and with its status line the pane is 80x24
 # (the 24-row view).
