@@ -10,7 +10,6 @@ namespace {
 // The levels of the 6x6x6 cube (entries 16..231) and of the grey ramp (232..255), as xterm
 // and the terminals that copy its palette define them.
 constexpr std::array<int, 6> kCubeLevels = {0, 95, 135, 175, 215, 255};
-constexpr int kPaletteBlack = 16, kPaletteWhite = 231;
 
 int distance(Rgb a, Rgb b) {
   const int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
