@@ -204,15 +204,15 @@ std::optional<PaletteReply> parsePaletteReply(std::string_view body) {
     index = index * 10 + (c - '0');
   }
   if (index > 255) return std::nullopt;
-  std::string_view spec = body.substr(semi + 1);
-  if (spec.substr(0, 4) != "rgb:") return std::nullopt;
-  spec.remove_prefix(4);
-  const std::size_t s1 = spec.find('/');
-  const std::size_t s2 = s1 == std::string_view::npos ? s1 : spec.find('/', s1 + 1);
+  std::string_view colour = body.substr(semi + 1);
+  if (colour.substr(0, 4) != "rgb:") return std::nullopt;
+  colour.remove_prefix(4);
+  const std::size_t s1 = colour.find('/');
+  const std::size_t s2 = s1 == std::string_view::npos ? s1 : colour.find('/', s1 + 1);
   if (s2 == std::string_view::npos) return std::nullopt;
-  const auto r = hexChannel(spec.substr(0, s1));
-  const auto g = hexChannel(spec.substr(s1 + 1, s2 - s1 - 1));
-  const auto b = hexChannel(spec.substr(s2 + 1));
+  const auto r = hexChannel(colour.substr(0, s1));
+  const auto g = hexChannel(colour.substr(s1 + 1, s2 - s1 - 1));
+  const auto b = hexChannel(colour.substr(s2 + 1));
   if (!r || !g || !b) return std::nullopt;
   return PaletteReply{index, Rgb{*r, *g, *b}};
 }
