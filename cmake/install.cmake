@@ -9,6 +9,9 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 
 install(TARGETS finnowcast RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/doc/finnowcast.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Bash completion, where bash-completion looks for a command's script when it is first used.
+install(FILES ${CMAKE_SOURCE_DIR}/completion/finnowcast.bash
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions RENAME finnowcast)
 # The README, and where the built-in data comes from with the terms it is used under (the font
 # data's terms ask for their acknowledgement to go with it).
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/data/README-illinois-places.md
@@ -30,10 +33,16 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Finnowcast charts the hours of a day when fish and game are most active at a\n"
   "place: sun and moon rise and set, the moon's phase and distance, a smoothed\n"
   "activity curve over 64 hours and a ranking of eight fish species by season.\n"
-  "Places come from a built-in gazetteer of Illinois or are entered by the user.\n"
-  "The chart is shown in the terminal as a picture (kitty graphics or sixel) or\n"
-  "in text cells, and prints on 124 printer models. Headless commands write the\n"
-  "almanac, the chart as a PNG file and the printer stream.")
+  "Places come from a built-in gazetteer of Illinois, a world gazetteer of\n"
+  "118,000 towns on their own clocks, or coordinates. The chart is shown in the\n"
+  "terminal as a picture (kitty graphics or sixel) or in text cells, and prints\n"
+  "on 124 printer models. Headless commands need no terminal: almanac (sun and\n"
+  "moon times), chart (PNG picture or JSON), print (the printer stream to a\n"
+  "file), periods (solunar periods and the day's rating), month (a month at a\n"
+  "glance, also a printable calendar), year (a year's calendar as PDF), tides\n"
+  "(high and low waters of the nearest station), places (the world gazetteer)\n"
+  "and view (the chart of any place in the terminal). The code is under the MIT\n"
+  "licence.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FINNOWCAST_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -67,10 +67,9 @@ std::string formatAlmanacTable(const AlmanacQuery& r, const AlmanacDays& days,
                                const std::array<DaySearchFlags, 4>& flags) {
   std::string out;
   char line[256];
-  const std::string where =
-      exporter::describePlace({r.name, r.latitude, r.longitude, r.zone, r.zoneMinutes, {}, {}});
-  // A world place is named in full; a table place's heading stays the coordinates alone.
-  out += "Almanac for " + (r.facts.world ? printable(r.name) + " (" + where + ")" : where) +
+  out += "Almanac for " +
+         exporter::namedPlace(
+             {printable(r.name), r.latitude, r.longitude, r.zone, r.zoneMinutes, {}, {}}) +
          ", around " + chosenDate(r) + "\n";
   out +=
       "day  date        sunrise         sunset          moonrise        moonset         "

@@ -200,9 +200,16 @@ std::optional<int> clockZoneMinutes(const ClockInput& clock, int year, int month
 DateInput commandDate(const OptionValues& values, int year) {
   if (!values.has("--date")) return {std::nullopt, "--date: missing (MM-DD)"};
   const OptionValue& value = values.at("--date");
-  if (value.date.day > state::monthLength(year, value.date.month0)) {
-    return {std::nullopt,
-            "--date: expected a day of " + std::to_string(year) + " (got \"" + value.text + "\")"};
+  const int length = state::monthLength(year, value.date.month0);
+  if (value.date.day > length) {
+    // February's length depends on the year, so its message names the year.
+    static constexpr const char* kMonths[12] = {"January",   "February", "March",    "April",
+                                                "May",       "June",     "July",     "August",
+                                                "September", "October",  "November", "December"};
+    std::string month = kMonths[value.date.month0 % 12];
+    if (value.date.month0 == 1) month += " " + std::to_string(year);
+    return {std::nullopt, "--date: " + month + " has " + std::to_string(length) + " days (got \"" +
+                              value.text + "\")"};
   }
   return {value.date, {}};
 }

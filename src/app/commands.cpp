@@ -4,6 +4,8 @@
 
 #include "app/command_error.h"
 #include "app/program_help.h"
+#include "app/settings.h"
+#include "app/suggestion.h"
 #include "export/calendar_library.h"
 
 namespace app {
@@ -17,37 +19,84 @@ const std::vector<CommandEntry>& headlessCommands() {
   return kCommands;
 }
 
+namespace {
+
+const CommandEntry* findCommand(std::string_view name) {
+  for (const CommandEntry& entry : headlessCommands())
+    if (entry.command.name == name) return &entry;
+  return nullptr;
+}
+
+// What the first argument could have meant: a command, help, or an option of the program.
+int unknownCommand(std::string_view name) {
+  const bool option = name.starts_with("-");
+  std::vector<std::string_view> known;
+  if (option) {
+    known = {"--help", "--version"};
+  } else {
+    for (const CommandEntry& entry : headlessCommands()) known.push_back(entry.command.name);
+    known.push_back("help");
+  }
+  const std::string quoted = "\"" + std::string(name) + "\"";
+  const std::string what = option ? "unknown option " : "unknown command ";
+  if (const std::optional<std::string_view> near = nearestName(name, known))
+    return commandError({}, what + quoted + " (did you mean " + std::string(*near) + "?)");
+  std::string names;
+  for (std::size_t i = 0; i < known.size(); ++i) {
+    if (i > 0) names += i + 1 == known.size() ? " or " : ", ";
+    names += known[i];
+  }
+  return commandError({}, what + quoted + " (" + names + ")");
+}
+
+// "finnowcast help [COMMAND]": the program's usage, or the command's.
+int runHelp(const Args& args) {
+  if (args.empty()) {
+    std::fputs(programUsage().c_str(), stdout);
+    return 0;
+  }
+  if (args.size() > 1)
+    return commandError({}, "unexpected argument \"" + args[1] + "\" after help " + args[0]);
+  if (const CommandEntry* entry = findCommand(args[0])) {
+    std::fputs(usage(entry->command).c_str(), stdout);
+    return 0;
+  }
+  return unknownCommand(args[0]);
+}
+
+}  // namespace
+
 int runCommand(std::string_view name, const Args& args) {
-  if (name == "--help" || name == "-h" || name == "--version") {
+  // A bad setting ends every command before it starts, --version too.
+  if (const std::optional<std::string> bad = settingsError()) {
+    const CommandEntry* entry = findCommand(name);
+    return commandError(entry ? entry->command.name : std::string_view(), *bad);
+  }
+  if (name == "--help" || name == "-h" || name == "--version" || name == "-V") {
     if (!args.empty())
       return commandError(
           {}, "unexpected argument \"" + args.front() + "\" after " + std::string(name));
-    std::fputs((name == "--version" ? versionText() : programUsage()).c_str(), stdout);
+    const bool version = name == "--version" || name == "-V";
+    std::fputs((version ? versionText() : programUsage()).c_str(), stdout);
     return 0;
   }
-  const std::vector<CommandEntry>& commands = headlessCommands();
-  for (const CommandEntry& entry : commands) {
-    if (entry.command.name != name) continue;
-    const ParseResult parsed = parse(entry.command, args);
-    if (!parsed.ok()) return commandError(entry.command.name, parsed.error);
+  if (name == "help") return runHelp(args);
+  if (const CommandEntry* entry = findCommand(name)) {
+    const ParseResult parsed = parse(entry->command, args);
+    if (!parsed.ok()) return commandError(entry->command.name, parsed.error);
     if (parsed.values.has("--help")) {
-      std::fputs(usage(entry.command).c_str(), stdout);
+      std::fputs(usage(entry->command).c_str(), stdout);
       return 0;
     }
     try {
-      return entry.run(parsed.values);
+      return entry->run(parsed.values);
     } catch (const exporter::CalendarLibraryMissing& missing) {
       // Loaded only when a calendar is written: its absence ends that command alone.
-      writeError(entry.command.name, missing.what());
+      writeError(entry->command.name, missing.what());
       return kOutputErrorStatus;
     }
   }
-  std::string names;
-  for (std::size_t i = 0; i < commands.size(); ++i) {
-    if (i > 0) names += i + 1 == commands.size() ? " or " : ", ";
-    names += commands[i].command.name;
-  }
-  return commandError({}, "unknown command \"" + std::string(name) + "\" (" + names + ")");
+  return unknownCommand(name);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/command_inputs.h"
 #include "app/commands.h"
 #include "app/graphics_screen.h"
+#include "app/settings.h"
 #include "pc/machine.h"
 #include "shell/profile_file.h"
 #include "shell/program.h"
@@ -15,8 +16,13 @@
 
 namespace app {
 
+// FINNOWCAST_VIDEO_MODE=7 (or 0, 2) shows the monochrome paths of the toolkit; so does
+// NO_COLOR (set and not empty) when no mode is chosen, since its screens are drawn for a
+// terminal without colour.
 void applyVideoMode(pc::Machine& machine) {
   const char* mode = std::getenv("FINNOWCAST_VIDEO_MODE");
+  const char* noColor = std::getenv("NO_COLOR");
+  if (mode == nullptr && noColor != nullptr && *noColor != '\0') machine.text.setVideoMode(7);
   if (mode == nullptr) return;
   const std::string value = mode;
   if (value == "0" || value == "2" || value == "3" || value == "7")
@@ -24,7 +30,9 @@ void applyVideoMode(pc::Machine& machine) {
 }
 
 int runInteractive() {
-  // The year is settled before the terminal is touched, so a refused one leaves it as it was.
+  // The settings are checked before the terminal is touched, so a refused one leaves it as it
+  // was.
+  if (const std::optional<std::string> bad = settingsError()) return commandError({}, *bad);
   const YearInput year = environmentYear();
   if (!year.year) return commandError({}, year.error);
   state::appState().year = *year.year;

@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "app/suggestion.h"
+#include "app/text_wrap.h"
+
 namespace app {
 
 namespace {
@@ -117,6 +120,22 @@ bool readValue(const OptionSpec& row, const std::string& text, OptionValue& out)
     }
   }
   return false;
+}
+
+// What is wrong with a value readValue refused: for a date of the right form, which of its
+// numbers is out of range; else what the row expects.
+std::string problemWith(const OptionSpec& row, const std::string& text) {
+  const std::size_t dash = text.find('-');
+  if (row.kind != ValueKind::MonthDay || dash == std::string::npos) return expectation(row);
+  const std::string_view all(text);
+  const std::string_view m = all.substr(0, dash), d = all.substr(dash + 1);
+  long long month = 0, day = 0;
+  if (!isDigits(m) || !isDigits(d) || !readWide(m, month) || !readWide(d, day))
+    return expectation(row);
+  if (month < 1 || month > 12)
+    return "there is no month " + std::string(m) + ", months are 1 to 12";
+  if (day < 1 || day > 31) return "no month has a day " + std::string(d) + ", days are 1 to 31";
+  return expectation(row);
 }
 
 // The --help every command takes.
@@ -252,6 +271,13 @@ ParseResult parse(const Command& command, const std::vector<std::string>& args) 
       }
     }
     if (row == nullptr) {
+      if (name.starts_with("-")) {
+        std::vector<std::string_view> names;
+        for (const OptionSpec* r : rowsOf(command)) names.push_back(r->name);
+        if (const auto near = nearestName(name, names))
+          return fail("unknown option " + quoted(args[i]) + " (did you mean " + std::string(*near) +
+                      "?)");
+      }
       return fail((name.starts_with("-") ? "unknown option " : "unexpected argument ") +
                   quoted(args[i]) + " (" + optionNames(command) + ")");
     }
@@ -264,7 +290,7 @@ ParseResult parse(const Command& command, const std::vector<std::string>& args) 
         value = args[++i];
       }
       if (!readValue(*row, *value, read)) {
-        return fail(name + ": " + expectation(*row) + " (got " + quoted(*value) + ")");
+        return fail(name + ": " + problemWith(*row, *value) + " (got " + quoted(*value) + ")");
       }
     }
     result.values.given[name] = std::move(read);
@@ -294,7 +320,7 @@ std::string usage(const Command& command) {
     left.resize(width, ' ');
     out += "  " + left + "  " + std::string(row->help) + "\n";
   }
-  return out + std::string(command.notes);
+  return wrapText(out + std::string(command.notes));
 }
 
 }  // namespace app

@@ -89,9 +89,7 @@ std::optional<world::WorldPlace> worldTownOf(const places::Place& tablePlace) {
 }
 
 int packedAngle(double degrees) {
-  // Whole minutes with the seconds dropped, as coordinates in degrees and minutes are written
-  // (Berlin's 13.4105 deg E is 13 deg 24 min).
-  const long minutes = static_cast<long>(std::fabs(degrees) * 60 + 1e-9);
+  const long minutes = std::lround(std::fabs(degrees) * 60);
   const int packed = static_cast<int>(minutes / 60 * 100 + minutes % 60);
   return degrees < 0 ? -packed : packed;
 }

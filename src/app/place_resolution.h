@@ -46,8 +46,8 @@ NamedPlace namedWorldPlace(const world::WorldPlace& place, int year);
 /// July offsets), rounded to whole hours; nothing when the zone does not load.
 std::optional<int> standardZoneHours(std::string_view zone, int year);
 
-/// Degrees as the commands' packed angles: degrees * 100 + whole minutes (the seconds
-/// dropped), the sign of the degrees.
+/// Degrees as the commands' packed angles: degrees * 100 + whole minutes, rounded, the sign
+/// of the degrees.
 int packedAngle(double degrees);
 
 /// A point read from "LAT,LON" in decimal degrees: north and east positive, or with N, S, E

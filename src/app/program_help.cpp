@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "app/commands.h"
+#include "app/text_wrap.h"
 #include "state/forecast_year.h"
 
 namespace app {
 
-std::string programUsage() {
+namespace {
+
+// The usage as written, before it is folded to the terminal's width.
+std::string programUsageLines() {
   std::string out =
-      "usage: finnowcast                      the interactive program (a terminal of 80x24)\n"
+      "usage: finnowcast                      the interactive program (80x20 or more)\n"
       "       finnowcast COMMAND [OPTION...]  a command without a terminal\n"
       "       finnowcast COMMAND --help       the options of the command\n"
       "       finnowcast --version            the version and the forecast year\n"
@@ -40,7 +44,15 @@ std::string programUsage() {
          "  TZ                                    the clock, where --tz is not given (unset: "
          "America/Chicago)\n"
          "  COLORTERM=truecolor|24bit             the exact colours\n"
+         "  NO_COLOR=1                            no colours: the monochrome screens\n"
+         "A bad value of a FINNOWCAST_ setting ends the program at once (exit status 2).\n"
          "See finnowcast(1) for the keys and the rest.\n";
+}
+
+}  // namespace
+
+std::string programUsage() {
+  return wrapText(programUsageLines());
 }
 
 std::string versionText() {

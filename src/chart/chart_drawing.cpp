@@ -134,33 +134,85 @@ void drawHourMark(int x, int hour, int& midnights, const std::array<std::string,
   centred();
 }
 
-void drawMoonRunLabels(const model::MoonRun& run, const model::ChartDays& days,
-                       const ChartLayout& layout) {
+// The centred texts of one row of bar labels, from left to right. Where the sky crowds them
+// (short nights and short moon runs at high latitudes) a text that would run into the one
+// before it moves right, just far enough to stay readable; a text with room stays exactly
+// where the layout puts it.
+class LabelRow {
+ public:
+  // The centre at which text s, centred at x, keeps kGap pixels from the texts before it.
+  int place(int x, std::string_view s) {
+    const int width = gfx::textWidth(s);
+    int left = x - width / 2;
+    if (left < right_ + kGap) {
+      x += right_ + kGap - left;
+      left = x - width / 2;
+    }
+    right_ = left + width - 1;
+    return x;
+  }
+
+ private:
+  static constexpr int kGap = 4;
+  int right_ = -1000;
+};
+
+// A time written in black on its bar; moved off the bar, it takes a patch of the bar's colour
+// with it, so that it stays black on that colour.
+void barTime(int x, int y, int placedX, std::string_view s, int barColor) {
+  if (placedX != x) {
+    const int width = gfx::textWidth(s);
+    gfx::setColor(barColor);
+    gfx::setFillStyle(gfx::kSolidFill, barColor);
+    gfx::bar(placedX - width / 2 - 1, y, placedX - width / 2 + width, y + gfx::textHeight(s) - 1);
+    gfx::setFillStyle(gfx::kEmptyFill, 0);
+    gfx::setColor(kBlack);
+  }
+  text(placedX, y, s);
+}
+
+// One run's labels in the order they stand on the row: "Rise", the rise time, the set time,
+// "Set"; each goes through the row's LabelRow, and is drawn in the order the layout gives.
+struct RunLabels {
+  std::string riseTime, setTime;  // empty: not written
+  int riseLabelX, riseTimeX, setTimeX, setLabelX;
+};
+
+void drawRunLabels(const RunLabels& l, int y, int barColor, int labelColor, LabelRow& row) {
+  const int riseLabelX = row.place(l.riseLabelX, "Rise");
+  const int riseTimeX = l.riseTime.empty() ? l.riseTimeX : row.place(l.riseTimeX, l.riseTime);
+  const int setTimeX = l.setTime.empty() ? l.setTimeX : row.place(l.setTimeX, l.setTime);
+  const int setLabelX = row.place(l.setLabelX, "Set");
   gfx::setWriteMode(gfx::kCopyWrite);
   gfx::setColor(kBlack);
-  if (run.close > 80)
-    text(run.first + 22, layout.moonLabelY,
-         astro::formatClockTime(days[static_cast<std::size_t>(run.firstDay)].moonrise));
-  if (run.first < 560)
-    text(run.close - 24, layout.moonLabelY,
-         astro::formatClockTime(days[static_cast<std::size_t>(run.closeDay)].moonset));
-  gfx::setColor(kYellow);
-  text(run.first - 22, layout.moonLabelY, "Rise");
-  text(run.close + 16, layout.moonLabelY, "Set");
+  if (!l.riseTime.empty()) barTime(l.riseTimeX, y, riseTimeX, l.riseTime, barColor);
+  if (!l.setTime.empty()) barTime(l.setTimeX, y, setTimeX, l.setTime, barColor);
+  gfx::setColor(labelColor);
+  text(riseLabelX, y, "Rise");
+  text(setLabelX, y, "Set");
   gfx::setWriteMode(gfx::kXorWrite);
 }
 
+void drawMoonRunLabels(const model::MoonRun& run, const model::ChartDays& days,
+                       const ChartLayout& layout, LabelRow& row) {
+  RunLabels l{{}, {}, run.first - 22, run.first + 22, run.close - 24, run.close + 16};
+  if (run.close > 80)
+    l.riseTime = astro::formatClockTime(days[static_cast<std::size_t>(run.firstDay)].moonrise);
+  if (run.first < 560)
+    l.setTime = astro::formatClockTime(days[static_cast<std::size_t>(run.closeDay)].moonset);
+  drawRunLabels(l, layout.moonLabelY, kYellow, kYellow, row);
+}
+
 void drawSunRunLabels(const model::SunRun& run, const astro::DayEvents& day,
-                      const ChartLayout& layout) {
+                      const ChartLayout& layout, LabelRow& row) {
   if (run.close <= 80) return;
-  gfx::setWriteMode(gfx::kCopyWrite);
-  gfx::setColor(kBlack);
-  text(run.first + 16, layout.sunLabelY, astro::formatClockTime(day.sunrise));
-  text(run.close - 24, layout.sunLabelY, astro::formatClockTime(day.sunset));
-  gfx::setColor(kLightRed);
-  text(run.first - 26, layout.sunLabelY, "Rise");
-  text(run.close + 16, layout.sunLabelY, "Set");
-  gfx::setWriteMode(gfx::kXorWrite);
+  const RunLabels l{astro::formatClockTime(day.sunrise),
+                    astro::formatClockTime(day.sunset),
+                    run.first - 26,
+                    run.first + 16,
+                    run.close - 24,
+                    run.close + 16};
+  drawRunLabels(l, layout.sunLabelY, kLightRed, kLightRed, row);
 }
 
 void drawLeftScale(const ChartLayout& layout, float scale) {
@@ -321,6 +373,7 @@ ChartDrawing drawChart(ChartState& state, const ChartRequest& request, const mod
   // The scan again, for the runs the bars show; it leaves the curve as it is.
   model::ActivityCurve samples = run.curve;
   model::CurveScan scan(samples, run.days, true);
+  LabelRow moonRow, sunRow;
   int midnights = 0;
   for (int x = model::kFirstColumn; x <= model::kLastColumn; ++x) {
     pc::checkBreak();
@@ -334,13 +387,14 @@ ChartDrawing drawChart(ChartState& state, const ChartRequest& request, const mod
       gfx::setColor(kYellow);
       gfx::line(x, layout.moonBarTop, x, layout.moonBarBottom);
     }
-    if (step.moonClosed) drawMoonRunLabels(*step.moonClosed, run.days, layout);
+    if (step.moonClosed) drawMoonRunLabels(*step.moonClosed, run.days, layout, moonRow);
     if (step.sunUp) {
       gfx::setColor(kLightRed);
       gfx::line(x, layout.sunBarTop, x, layout.sunBarBottom);
     }
     if (step.sunClosed)
-      drawSunRunLabels(*step.sunClosed, run.days[static_cast<std::size_t>(step.dayIndex)], layout);
+      drawSunRunLabels(*step.sunClosed, run.days[static_cast<std::size_t>(step.dayIndex)], layout,
+                       sunRow);
   }
   scan.finish();
 

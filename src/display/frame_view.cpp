@@ -185,14 +185,59 @@ class TextCellView : public FrameView {
   std::optional<CellGrid> shown_;
 };
 
+// A picture where the window is large enough for its times to be read, else the text-cell
+// chart; each show() decides again, so a resize may switch between them.
+class ReadableView : public FrameView {
+ public:
+  explicit ReadableView(std::unique_ptr<FrameView> picture) : picture_(std::move(picture)) {}
+  std::string show(const gfx::Framebuffer& fb, const TerminalSize& size,
+                   std::string_view bottomText) override {
+    const bool text = !pictureReadable(size);
+    std::string out;
+    if (shown_ && text != text_) {
+      // The other view's picture or cells go first, then everything is drawn anew.
+      out = active().hide();
+      active().invalidate();
+    }
+    shown_ = true;
+    text_ = text;
+    return out + active().show(fb, size, bottomText);
+  }
+  std::string hide() override {
+    shown_ = false;
+    return active().hide();
+  }
+  void invalidate() override {
+    picture_->invalidate();
+    cells_.invalidate();
+  }
+  double imagePixelsPerCell(const gfx::Framebuffer& fb, const TerminalSize& size) const override {
+    return pictureReadable(size) ? picture_->imagePixelsPerCell(fb, size)
+                                 : cells_.imagePixelsPerCell(fb, size);
+  }
+
+ private:
+  FrameView& active() { return text_ ? static_cast<FrameView&>(cells_) : *picture_; }
+  std::unique_ptr<FrameView> picture_;
+  TextCellView cells_;
+  bool shown_ = false;
+  bool text_ = false;
+};
+
 }  // namespace
+
+bool pictureReadable(const TerminalSize& size) {
+  if (size.cellWidth <= 0 || size.cellHeight <= 0) return true;
+  return size.cols * size.cellWidth >= kMinimumPictureWidth &&
+         size.rows * size.cellHeight >= kMinimumPictureHeight;
+}
 
 std::unique_ptr<FrameView> makeFrameView(Protocol protocol) {
   switch (protocol) {
     case Protocol::Kitty:
-      return std::make_unique<KittyView>();
+      return std::make_unique<ReadableView>(std::make_unique<KittyView>());
     case Protocol::Sixel:
-      return std::make_unique<SixelView>();
+      return std::make_unique<ReadableView>(std::make_unique<SixelView>());
     case Protocol::Text:
       break;
   }

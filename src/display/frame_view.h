@@ -22,7 +22,7 @@ struct TerminalSize {
   // Pixel size of one cell when the terminal reports it (0 when unknown).
   int cellWidth = 0;
   int cellHeight = 0;
-  ColorDepth colors = ColorDepth::Ansi16;
+  TerminalColors colors{};
   // How characters are written when the locale is not UTF-8; null: UTF-8.
   const OutputCharset* charset = nullptr;
   // The largest image the terminal accepts, in pixels (its graphics limit).
@@ -46,10 +46,21 @@ class FrameView {
   virtual double imagePixelsPerCell(const gfx::Framebuffer& fb, const TerminalSize& size) const = 0;
 };
 
+/// The smallest window, in pixels, whose picture of the chart can be read: a smaller one (xterm's
+/// 80x24 cells of 6x13 pixels give 480x312) gets the text-cell chart instead.
+inline constexpr int kMinimumPictureWidth = 640;
+inline constexpr int kMinimumPictureHeight = 400;
+
+/// Whether a window of this size shows the chart as a picture: at least kMinimumPictureWidth x
+/// kMinimumPictureHeight pixels, or a terminal that does not report its pixels.
+bool pictureReadable(const TerminalSize& size);
+
 // Kitty and sixel show the screen as one image of the 4:3 shape a monitor gives every mode, as
 // large as fits above the bottom row (so the image never scrolls the terminal) and within the
 // terminal's graphics limit, assuming cells of 8 x 16 pixels when the terminal does not report
-// their size. Text fills the whole terminal with the text-cell chart (text_cells.h).
+// their size; in a window too small for the picture to be read (pictureReadable), and from any
+// resize that makes it so, they show the text-cell chart. Text fills the whole terminal with
+// the text-cell chart (text_cells.h).
 std::unique_ptr<FrameView> makeFrameView(Protocol protocol);
 
 // The FINNOWCAST_GRAPHICS override values "kitty", "sixel" and "text" (or "blocks", its older

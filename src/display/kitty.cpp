@@ -56,4 +56,10 @@ std::string kittyDelete(int id) {
   return "\x1b_Ga=d,d=I,i=" + std::to_string(id) + ",q=2\x1b\\";
 }
 
+bool kittyReplyAccepts(std::string_view apcBody) {
+  if (!isKittyReply(apcBody)) return false;
+  const std::size_t semi = apcBody.find(';');
+  return semi != std::string_view::npos && apcBody.substr(semi + 1, 2) == "OK";
+}
+
 }  // namespace display

@@ -2,6 +2,7 @@
 // The kitty graphics protocol picture of a framebuffer.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gfx/framebuffer.h"
@@ -27,5 +28,18 @@ std::string kittyImage(const gfx::Framebuffer& fb, int cols, int rows);
 std::string kittyDelete(int id = kKittyImageId);
 
 std::string base64Encode(const std::vector<unsigned char>& data);
+
+/// The start-up query: a one-pixel test image the terminal is asked to check, not keep (a=q).
+/// A terminal with the protocol answers with an APC reply; others ignore it.
+inline constexpr std::string_view kKittyQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
+/// Whether the body of an APC string from the terminal (after ESC _, before ST) is the
+/// protocol's reply and says "OK".
+bool kittyReplyAccepts(std::string_view apcBody);
+/// Whether an APC string body is a reply of this protocol at all ("G...").
+inline bool isKittyReply(std::string_view apcBody) {
+  return !apcBody.empty() && apcBody.front() == 'G';
+}
+/// What every way out sends when pictures were shown: every image deleted and freed, quietly.
+inline constexpr std::string_view kKittyDeleteAll = "\x1b_Ga=d,d=A,q=2\x1b\\";
 
 }  // namespace display

@@ -103,4 +103,14 @@ std::string sixelPicture(const std::vector<uint8_t>& picture, int pictureWidth, 
   return out;
 }
 
+std::optional<SixelLimit> sixelGeometryReply(const std::vector<int>& params) {
+  if (params.size() < 4 || params[0] != 2 || params[1] != 0 || params[2] <= 0 || params[3] <= 0)
+    return std::nullopt;
+  return SixelLimit{params[2], params[3]};
+}
+
+bool attributesListSixel(const std::vector<int>& params) {
+  return params.size() > 1 && std::find(params.begin() + 1, params.end(), 4) != params.end();
+}
+
 }  // namespace display

@@ -55,8 +55,9 @@ TextCell quadrantCell(const std::array<int, 4>& q) {
 }
 
 // The colour a text was drawn on: the most frequent colour in its box other than its own
-// (the bar under the chart's black rise and set times), black when there is none. A text that
-// would vanish on it gets light grey.
+// (the bar under the chart's black rise and set times), black when there is none. Where the
+// text would be faint on it (under kMinimumTextOnPicture, as the moon's yellow label on the
+// curve's white), the better of black and light grey.
 int textBackground(const gfx::Framebuffer& fb, const gfx::DrawnText& t, int ink) {
   std::array<int, 16> counts{};
   for (int y = std::max(t.top, 0); y <= std::min(t.bottom, fb.height - 1); ++y)
@@ -66,10 +67,15 @@ int textBackground(const gfx::Framebuffer& fb, const gfx::DrawnText& t, int ink)
   int bg = 0;
   for (int c = 1; c < 16; ++c)
     if (counts[static_cast<std::size_t>(c)] > counts[static_cast<std::size_t>(bg)]) bg = c;
-  return bg == ink ? 7 : bg;
+  const auto contrast = [&](int c) {
+    return contrastRatio(kPalette[static_cast<std::size_t>(ink)],
+                         kPalette[static_cast<std::size_t>(c)]);
+  };
+  if (contrast(bg) >= kMinimumTextOnPicture) return bg;
+  return contrast(0) >= contrast(7) ? 0 : 7;
 }
 
-// How far a text may move up or down to a free row when its own row is taken there.
+// How far a text moves down to a free row when its own row is taken there.
 constexpr int kMaxRowShift = 3;
 
 // Where a text is written on the grid.
@@ -80,30 +86,42 @@ struct Placed {
   bool shown = false;
 };
 
-// Where fb.texts go on the grid, oldest first. Each goes to the row holding the middle of its
-// box and the columns its justification gives about its anchor. Rows of text cells are far
-// coarser than pixel rows (the chart's species names are 12 pixels apart, a cell of 80x25 on
-// 480 lines is 19), so a text whose cells are taken moves to the nearest free row within
-// kMaxRowShift; only when there is none do two texts overlap, and then the one drawn later is
-// kept whole and the earlier one is dropped, as the later drawing covers the earlier on the
-// screen too.
-std::vector<Placed> placeTexts(const gfx::Framebuffer& fb, const CellGrid& grid) {
-  const double cellWidth = static_cast<double>(fb.width) / grid.cols;
-  const double cellHeight = static_cast<double>(fb.height) / grid.rows;
-  std::vector<Placed> placed(fb.texts.size());
-  std::vector<int> owner(grid.cells.size(), -1);
-  const auto ownerAt = [&](int col, int row) -> int& {
-    return owner[static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.cols) +
-                 static_cast<std::size_t>(col)];
-  };
-  // Free, and with a blank cell on each side, so that two texts never run together.
-  const auto isFree = [&](int row, int first, int last) {
-    for (int c = std::max(first - 1, 0); c < std::min(last + 1, grid.cols); ++c)
-      if (ownerAt(c, row) >= 0) return false;
-    return true;
-  };
-  for (std::size_t i = 0; i < fb.texts.size(); ++i) {
-    const gfx::DrawnText& t = fb.texts[i];
+// Lays fb.texts out on the grid's rows. Rows of text cells are far coarser than pixel rows
+// (the chart's species names are 12 pixels apart, a cell of 80x25 on 480 lines is 19; its
+// moon, sun and illumination lines share two rows at 80x24), so texts that would share cells
+// are spread over neighbouring rows, keeping their order: a text never ends above one that is
+// drawn above it. Each goes to the row holding the middle of its box and the columns its
+// justification gives about its anchor; taken there, it moves down to the nearest free row
+// within kMaxRowShift, and where there is none (the bottom of the grid) it takes the lowest of
+// those rows and pushes the texts in its way up, as far as they must go.
+class TextLayout {
+ public:
+  TextLayout(const gfx::Framebuffer& fb, const CellGrid& grid)
+      : fb_(fb),
+        grid_(grid),
+        placed_(fb.texts.size()),
+        middle_(fb.texts.size()),
+        owner_(grid.cells.size(), -1) {}
+
+  std::vector<Placed> run() {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < fb_.texts.size(); ++i)
+      if (anchor(i)) order.push_back(i);
+    // From the top of the screen down, and each line from left to right.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      if (middle_[a] != middle_[b]) return middle_[a] < middle_[b];
+      return placed_[a].first < placed_[b].first;
+    });
+    for (std::size_t i : order) placeDown(i);
+    return placed_;
+  }
+
+ private:
+  // The text's natural row and columns; false when it lies off the grid.
+  bool anchor(std::size_t i) {
+    const gfx::DrawnText& t = fb_.texts[i];
+    const double cellWidth = static_cast<double>(fb_.width) / grid_.cols;
+    const double cellHeight = static_cast<double>(fb_.height) / grid_.rows;
     const int length = static_cast<int>(t.text.size());
     long start = 0;
     if (t.horizontal == 0) {
@@ -115,36 +133,116 @@ std::vector<Placed> placeTexts(const gfx::Framebuffer& fb, const CellGrid& grid)
     }
     // A text inside the screen stays whole where its characters are wider than its pixels
     // (the small font of 200-line screens); one that reaches past an edge is cut there.
-    if (t.right < fb.width && start + length > grid.cols)
-      start = std::max(0L, static_cast<long>(grid.cols - length));
+    if (t.right < fb_.width && start + length > grid_.cols)
+      start = std::max(0L, static_cast<long>(grid_.cols - length));
     if (t.left >= 0 && start < 0) start = 0;
-    const int row = static_cast<int>(std::floor((t.top + t.bottom + 1) / 2.0 / cellHeight));
-    const int first = static_cast<int>(std::clamp(start, 0L, static_cast<long>(grid.cols)));
-    const int last = static_cast<int>(std::clamp(start + length, 0L, static_cast<long>(grid.cols)));
-    if (row < 0 || row >= grid.rows || first >= last) continue;
-    int chosen = -1;
-    for (int shift = 0; shift <= kMaxRowShift && chosen < 0; ++shift) {
-      for (int r : {row + shift, row - shift}) {
-        if (r >= 0 && r < grid.rows && isFree(r, first, last)) {
-          chosen = r;
-          break;
-        }
-      }
-    }
-    if (chosen < 0) {
-      chosen = row;
-      for (int c = first; c < last; ++c) {
-        const int earlier = ownerAt(c, row);
-        if (earlier < 0) continue;
-        Placed& p = placed[static_cast<std::size_t>(earlier)];
-        p.shown = false;
-        for (int k = p.first; k < p.last; ++k) ownerAt(k, p.row) = -1;
-      }
-    }
-    placed[i] = {chosen, start, first, last, true};
-    for (int c = first; c < last; ++c) ownerAt(c, chosen) = static_cast<int>(i);
+    middle_[i] = (t.top + t.bottom + 1) / 2.0;
+    const int row = static_cast<int>(std::floor(middle_[i] / cellHeight));
+    const int first = static_cast<int>(std::clamp(start, 0L, static_cast<long>(grid_.cols)));
+    const int last =
+        static_cast<int>(std::clamp(start + length, 0L, static_cast<long>(grid_.cols)));
+    if (row < 0 || row >= grid_.rows || first >= last) return false;
+    placed_[i] = {row, start, first, last, false};
+    return true;
   }
-  return placed;
+
+  int& ownerAt(int col, int row) {
+    return owner_[static_cast<std::size_t>(row) * static_cast<std::size_t>(grid_.cols) +
+                  static_cast<std::size_t>(col)];
+  }
+  // The texts in the way of text i on row r: on its columns, or on the blank cell kept on
+  // each side so that two texts never run together.
+  std::vector<int> inTheWay(std::size_t i, int r) {
+    std::vector<int> found;
+    const Placed& p = placed_[i];
+    for (int c = std::max(p.first - 1, 0); c < std::min(p.last + 1, grid_.cols); ++c) {
+      const int o = ownerAt(c, r);
+      if (o >= 0 && std::find(found.begin(), found.end(), o) == found.end()) found.push_back(o);
+    }
+    return found;
+  }
+  void put(std::size_t i, int r) {
+    Placed& p = placed_[i];
+    p.row = r;
+    p.shown = true;
+    for (int c = p.first; c < p.last; ++c) ownerAt(c, r) = static_cast<int>(i);
+  }
+  void lift(int o) {
+    Placed& p = placed_[static_cast<std::size_t>(o)];
+    for (int c = p.first; c < p.last; ++c) ownerAt(c, p.row) = -1;
+    p.shown = false;
+  }
+
+  // Text i from its own row down, but below every text drawn above it (or earlier on its
+  // line) that shares its columns.
+  void placeDown(std::size_t i) {
+    slideAlongItsLine(i);
+    const int natural = placed_[i].row;
+    int start = natural;
+    for (std::size_t o = 0; o < placed_.size(); ++o)
+      if (o != i && placed_[o].shown && sharesColumns(i, o))
+        start = std::max(start, placed_[o].row + 1);
+    const int lowest = std::min(std::max(start, natural + kMaxRowShift), grid_.rows - 1);
+    for (int r = start; r <= lowest; ++r) {
+      if (inTheWay(i, r).empty()) {
+        put(i, r);
+        return;
+      }
+    }
+    pushInto(i, lowest);
+  }
+  // A text that runs into the one before it on its own line (the chart's bar labels are a
+  // few pixels apart, less than a cell) moves right to leave one blank cell, where the grid has
+  // room; it stays on its line instead of dropping a row.
+  void slideAlongItsLine(std::size_t i) {
+    Placed& p = placed_[i];
+    for (int step = 0; step < 4; ++step) {
+      const std::vector<int> way = inTheWay(i, p.row);
+      if (way.empty()) return;
+      int after = -1;
+      for (int o : way) {
+        const Placed& q = placed_[static_cast<std::size_t>(o)];
+        if (middle_[static_cast<std::size_t>(o)] != middle_[i] || q.first > p.first) return;
+        after = std::max(after, q.last + 1);
+      }
+      const int shift = after - p.first;
+      if (shift <= 0 || shift > 2 || p.last + shift > grid_.cols) return;
+      p.start += shift, p.first += shift, p.last += shift;
+    }
+  }
+  bool sharesColumns(std::size_t i, std::size_t o) const {
+    return placed_[o].first <= placed_[i].last && placed_[i].first <= placed_[o].last;
+  }
+  // Puts text i on row r, moving the texts in its way (all above it in order) up a row, and
+  // with each the rest of its line on that row, so that a line's label stays beside its
+  // times.
+  void pushInto(std::size_t i, int r) {
+    std::vector<int> moved = inTheWay(i, r);
+    for (std::size_t k = 0; k < moved.size(); ++k) {
+      const Placed& o = placed_[static_cast<std::size_t>(moved[k])];
+      for (std::size_t m = 0; m < placed_.size(); ++m)
+        if (placed_[m].shown && placed_[m].row == o.row &&
+            middle_[m] == middle_[static_cast<std::size_t>(moved[k])] &&
+            std::find(moved.begin(), moved.end(), static_cast<int>(m)) == moved.end())
+          moved.push_back(static_cast<int>(m));
+    }
+    for (int o : moved) lift(o);
+    put(i, r);
+    for (int o : moved) {
+      // Off the top of the grid a text is not shown.
+      if (r > 0) pushInto(static_cast<std::size_t>(o), r - 1);
+    }
+  }
+
+  const gfx::Framebuffer& fb_;
+  const CellGrid& grid_;
+  std::vector<Placed> placed_;
+  std::vector<double> middle_;
+  std::vector<int> owner_;
+};
+
+std::vector<Placed> placeTexts(const gfx::Framebuffer& fb, const CellGrid& grid) {
+  return TextLayout(fb, grid).run();
 }
 
 // The screen without the pixels of the texts that are written as characters: each text's
@@ -213,9 +311,13 @@ void writeTexts(const gfx::Framebuffer& fb, const std::vector<Placed>& placed,
       cell.bg = static_cast<uint8_t>(bg);
       // A line across the character: the cell in the line's colour, so the cursor stays a
       // whole column of cells.
+      // The character keeps kMinimumTextOnPicture on it, in black or white where its own
+      // colour would not.
       if (lines[index] >= 0) {
         cell.bg = static_cast<uint8_t>(lines[index]);
-        if (cell.bg == ink) cell.fg = static_cast<uint8_t>(ink == 0 ? 15 : 0);
+        const Rgb line = kPalette[cell.bg];
+        if (contrastRatio(kPalette[static_cast<std::size_t>(ink)], line) < kMinimumTextOnPicture)
+          cell.fg = contrastRatio(kPalette[0], line) >= contrastRatio(kPalette[15], line) ? 0 : 15;
       }
     }
   }
@@ -231,6 +333,16 @@ CellGrid::CellGrid(int c, int r)
     : cols(std::max(c, 0)),
       rows(std::max(r, 0)),
       cells(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows)) {}
+
+std::vector<TextPlace> textPlaces(const gfx::Framebuffer& fb, int cols, int rows) {
+  const CellGrid grid(cols, rows);
+  std::vector<TextPlace> out(fb.texts.size());
+  if (grid.cols == 0 || grid.rows == 0 || fb.width <= 0 || fb.height <= 0) return out;
+  const std::vector<Placed> placed = placeTexts(fb, grid);
+  for (std::size_t i = 0; i < placed.size(); ++i)
+    if (placed[i].shown) out[i] = {placed[i].row, placed[i].start};
+  return out;
+}
 
 CellGrid textCellChart(const gfx::Framebuffer& fb, int cols, int rows) {
   CellGrid grid(cols, rows);
@@ -260,13 +372,15 @@ std::string glyphText(uint16_t glyph) {
   return std::string(cp437ToUtf8(static_cast<uint8_t>(glyph)));
 }
 
-std::string renderCellGrid(const CellGrid* previous, const CellGrid& next, ColorDepth colors,
-                           const OutputCharset* charset) {
+std::string renderCellGrid(const CellGrid* previous, const CellGrid& next,
+                           const TerminalColors& colors, const OutputCharset* charset) {
   std::string out;
   const bool all =
       previous == nullptr || previous->cols != next.cols || previous->rows != next.rows;
   // Where the terminal's cursor is (-1: unknown) and its colours (-1: unknown).
+  // Monochrome keeps in fg the cell whose look was sent last, colour in pen its text colour.
   int atRow = -1, atCol = -1, fg = -1, bg = -1;
+  std::string pen = "-";
   if (all) out += "\x1b[0m";
   for (int r = 0; r < next.rows; ++r) {
     for (int c = 0; c < next.cols; ++c) {
@@ -285,16 +399,36 @@ std::string renderCellGrid(const CellGrid* previous, const CellGrid& next, Color
       }
       // A blank shows only its background.
       const bool blank = cell.glyph == ' ' || cell.glyph == kQuadrant;
-      const bool fgChanges = !blank && cell.fg != fg;
-      const bool bgChanges = cell.bg != bg;
-      if (fgChanges || bgChanges) {
-        out += "\x1b[";
-        if (fgChanges) appendColorParameters(out, cell.fg, false, colors);
-        if (fgChanges && bgChanges) out += ';';
-        if (bgChanges) appendColorParameters(out, cell.bg, true, colors);
-        out += 'm';
-        if (fgChanges) fg = cell.fg;
-        bg = cell.bg;
+      if (colors.depth == ColorDepth::Monochrome) {
+        // Pixels of any colour are ink; a text on a coloured background is reversed.
+        const int shownBg = cell.glyph >= kQuadrant ? 0 : cell.bg;
+        const int key = (cell.glyph >= kQuadrant ? 1 : 0) * 256 + shownBg * 16 + cell.fg;
+        if (key != fg) {
+          out += "\x1b[";
+          out += monochromeParameters(cell.glyph >= kQuadrant ? 7 : cell.fg, shownBg);
+          out += 'm';
+          fg = key;
+        }
+      } else {
+        // A text's colour is kept readable on its background; a pixel keeps its colour.
+        std::string ink;
+        if (!blank) {
+          if (cell.glyph >= kQuadrant)
+            appendColorParameters(ink, cell.fg, false, colors.depth);
+          else
+            appendTextForeground(ink, cell.fg, cell.bg, colors);
+        }
+        const bool fgChanges = !blank && ink != pen;
+        const bool bgChanges = cell.bg != bg;
+        if (fgChanges || bgChanges) {
+          out += "\x1b[";
+          if (fgChanges) out += ink;
+          if (fgChanges && bgChanges) out += ';';
+          if (bgChanges) appendColorParameters(out, cell.bg, true, colors.depth);
+          out += 'm';
+          if (fgChanges) pen = ink;
+          bg = cell.bg;
+        }
       }
       if (charset == nullptr) {
         out += glyphText(cell.glyph);

@@ -42,9 +42,27 @@ struct CellGrid {
   }
 };
 
+/// The contrast (WCAG) a text of the chart keeps against the cells it is written on.
+inline constexpr double kMinimumTextOnPicture = 3.0;
+
+/// Where a text of fb.texts is written on a grid: its row and the first grid column of its
+/// first character (which may lie off the grid's left edge); row -1 when it is not shown.
+struct TextPlace {
+  int row = -1;
+  long start = 0;
+};
+
+/// The places of fb.texts on a grid of cols x rows, in their order. Each text is shown whole
+/// where it lies inside the screen, no two texts share or touch a cell, and a text drawn below
+/// another on the screen (or later on the same line) that shares its columns is never written
+/// above it: crowded texts move down to the nearest free rows, and at the bottom push the texts
+/// above them up, a line's texts together.
+std::vector<TextPlace> textPlaces(const gfx::Framebuffer& fb, int cols, int rows);
+
 // fb over cols x rows cells. Each cell shows 2 x 2 picture pixels (reduced as resample()
 // reduces: thin lines survive) in two colours; each text of fb.texts is written in its colour
-// at the cell nearest its anchor, on the colour it was drawn on.
+// where textPlaces() puts it, on the colour it was drawn on (black or light grey where that
+// colour would leave it under kMinimumTextOnPicture).
 CellGrid textCellChart(const gfx::Framebuffer& fb, int cols, int rows);
 
 // The UTF-8 text of a glyph.
@@ -52,8 +70,9 @@ std::string glyphText(uint16_t glyph);
 
 // The bytes that turn a terminal showing `previous` into one showing `next`: only the cells
 // that differ, or every cell when there is no previous grid of the same size.
-// Characters go out as UTF-8, or through charset when it is given.
-std::string renderCellGrid(const CellGrid* previous, const CellGrid& next, ColorDepth colors,
-                           const OutputCharset* charset = nullptr);
+// Characters go out as UTF-8, or through charset when it is given. A text keeps 4.5:1
+// against its background (appendTextForeground); pixels keep their colours.
+std::string renderCellGrid(const CellGrid* previous, const CellGrid& next,
+                           const TerminalColors& colors, const OutputCharset* charset = nullptr);
 
 }  // namespace display

@@ -24,10 +24,6 @@ std::string describeAngle(int packed, char positive, char negative) {
   return text;
 }
 
-std::string heading(const ReportPlace& place) {
-  return place.name.empty() ? describePlace(place) : place.name + " (" + describePlace(place) + ")";
-}
-
 std::string monthName(int month0) {
   return kMonthNames[static_cast<std::size_t>(month0 < 0 || month0 > 11 ? 0 : month0)];
 }
@@ -75,11 +71,15 @@ std::string tideStationLine(const forecast::DayTides& t) {
 
 }  // namespace
 
+std::string namedPlace(const ReportPlace& place) {
+  return place.name.empty() ? describePlace(place) : place.name + " (" + describePlace(place) + ")";
+}
+
 std::string periodsText(const ReportPlace& place, const pc::ZoneClock& clock,
                         const forecast::RatedDay& rated) {
   const forecast::SolunarDay& d = rated.table;
   char line[256];
-  std::string out = "Solunar periods for " + heading(place) + "\n";
+  std::string out = "Solunar periods for " + namedPlace(place) + "\n";
   std::snprintf(line, sizeof line, "%s, %s %d, %d: day rating %d of 100 (%s)\n",
                 kWeekdays[d.weekday % 7], monthName(d.month - 1).c_str(), d.day, d.year,
                 rated.rating.score, std::string(rated.rating.word).c_str());
@@ -126,7 +126,8 @@ std::string periodsText(const ReportPlace& place, const pc::ZoneClock& clock,
 
 std::string monthText(const ReportPlace& place, const pc::ZoneClock& clock, int year, int month0,
                       const std::vector<forecast::MonthDay>& month) {
-  std::string out = heading(place) + ": " + monthName(month0) + " " + std::to_string(year) + "\n";
+  std::string out =
+      namedPlace(place) + ": " + monthName(month0) + " " + std::to_string(year) + "\n";
   out += "   date       rating      moon              illum  sunrise  sunset  major periods\n";
   char line[256];
   for (const forecast::MonthDay& m : month) {

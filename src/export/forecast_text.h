@@ -13,6 +13,9 @@ namespace exporter {
 std::string describePlace(const ReportPlace& place);
 /// Minutes local standard time lags UTC as --zone takes them: "6", "-5:30", "9:30".
 std::string zoneText(int minutesWest);
+/// The place as a report's heading names it: "NAME (describePlace)", or describePlace alone
+/// for a place without a name.
+std::string namedPlace(const ReportPlace& place);
 
 /// The chosen day: a heading with the rating and the moon (and a line for a body up or down
 /// all day), then one line an event in time order (kind, event, time, period start and end);

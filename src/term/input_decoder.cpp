@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "display/cp437.h"
+#include "display/kitty.h"
 #include "pc/keyboard.h"
 #include "pc/mouse_driver.h"
 
@@ -545,11 +546,17 @@ void InputDecoder::finishSs3(uint8_t final) {
 }
 
 void InputDecoder::finishString() {
-  if (stringKind_ == '_' && !string_.empty() && string_[0] == 'G') {
+  if (stringKind_ == ']') {
+    InputEvent e;
+    e.kind = InputEvent::Kind::OperatingSystem;
+    e.text = string_;
+    push(std::move(e));
+    return;
+  }
+  if (stringKind_ == '_' && display::isKittyReply(string_)) {
     InputEvent e;
     e.kind = InputEvent::Kind::KittyGraphics;
-    const std::size_t semi = string_.find(';');
-    e.ok = semi != std::string::npos && string_.compare(semi + 1, 2, "OK") == 0;
+    e.ok = display::kittyReplyAccepts(string_);
     push(std::move(e));
   }
 }

@@ -18,6 +18,7 @@ struct InputEvent {
     DeviceAttributes,    // the reply to a device-attributes request; params as sent
     KittyGraphics,       // a reply of the kitty graphics protocol; ok when it said "OK"
     GraphicsAttributes,  // an XTSMGRAPHICS reply (CSI ? item ; status ; values S); params
+    OperatingSystem,     // an OSC string from the terminal (such as a palette reply); text
   };
   Kind kind = Kind::Char;
   int code = 0;
@@ -28,6 +29,7 @@ struct InputEvent {
   int row = 0;
   std::vector<int> params;
   bool ok = false;
+  std::string text;
 };
 
 class InputDecoder {

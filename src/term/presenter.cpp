@@ -51,54 +51,77 @@ ScreenImage ScreenImage::of(const pc::TextMemory& text) {
   return image;
 }
 
-int viewTop(const ScreenImage& image) {
-  constexpr int kLast = pc::kScreenRows - 1;
-  if (image.cursorVisible && image.cursorRow == kLast) return 1;
-  if (image.focusTop >= 1 && image.focusBottom >= kLast) return 1;
-  return 0;
+int viewTop(const ScreenImage& image, int rows) {
+  rows = std::clamp(rows, kMinimumRows, pc::kScreenRows);
+  const int last = pc::kScreenRows - rows;  // the lowest first row
+  // The window on top down to its bottom, but never past its own top line.
+  int top = 0;
+  if (image.focusTop >= 0 && image.focusBottom >= rows)
+    top = std::min(image.focusBottom - rows + 1, image.focusTop);
+  // The cursor always in sight; a hidden one too while it lies in the window on top, where
+  // the window left it at the row it works on (a list's highlighted item).
+  const int row = image.cursorRow;
+  const bool inWindow = image.focusTop >= 0 && row >= image.focusTop && row <= image.focusBottom;
+  if ((image.cursorVisible || inWindow) && row >= 0 && row < pc::kScreenRows)
+    top = std::clamp(top, row - rows + 1, row);
+  return std::clamp(top, 0, last);
 }
 
-ScreenImage viewOf(const ScreenImage& image, int top) {
+ScreenImage viewOf(const ScreenImage& image, int top, int rows) {
+  rows = std::clamp(rows, kMinimumRows, pc::kScreenRows);
   ScreenImage view = image;
-  constexpr int kRows = pc::kScreenRows - 1;
   for (int r = 0; r < pc::kScreenRows; ++r)
     for (int c = 0; c < pc::kScreenCols; ++c)
       view.cells[static_cast<std::size_t>(r * pc::kScreenCols + c)] =
-          r < kRows ? image.cells[static_cast<std::size_t>((r + top) * pc::kScreenCols + c)]
-                    : pc::Cell{' ', 0x07};
-  // ▼ or ▲, black on light grey, in the last column next to the hidden row.
-  const int markRow = top == 0 ? kRows - 1 : 0;
-  view.cells[static_cast<std::size_t>(markRow * pc::kScreenCols + pc::kScreenCols - 1)] =
-      pc::Cell{static_cast<uint8_t>(top == 0 ? 0x1F : 0x1E), 0x70};
+          r < rows ? image.cells[static_cast<std::size_t>((r + top) * pc::kScreenCols + c)]
+                   : pc::Cell{' ', 0x07};
+  // ▲ and ▼, black on light grey, in the last column next to each hidden edge.
+  const auto mark = [&](int row, uint8_t arrow) {
+    view.cells[static_cast<std::size_t>(row * pc::kScreenCols + pc::kScreenCols - 1)] =
+        pc::Cell{arrow, 0x70};
+  };
+  if (top > 0) mark(0, 0x1E);
+  if (top + rows < pc::kScreenRows) mark(rows - 1, 0x1F);
   view.cursorRow = image.cursorRow - top;
-  if (view.cursorRow < 0 || view.cursorRow >= kRows) view.cursorVisible = false;
+  if (view.cursorRow < 0 || view.cursorRow >= rows) view.cursorVisible = false;
   return view;
 }
 
-std::string sgrForAttribute(uint8_t attr, display::ColorDepth colors, int videoMode) {
-  std::string out = "\x1b[0;";
+std::string sgrForAttribute(uint8_t attr, const display::TerminalColors& colors, int videoMode) {
+  std::string out = "\x1b[";
   const bool blink = (attr & 0x80) != 0;
-  if (videoMode == 7) {
-    // Monochrome adapter: only a few attribute patterns mean something.
+  if (colors.depth == display::ColorDepth::Monochrome) {
+    // No colour at all: the attribute read as a monochrome adapter reads it, in the
+    // terminal's own colours.
     const int pattern = attr & 0x77;
     if (pattern == 0x00) {
-      appendColour(out, 0, false, colors);
-      out += ';';
-      appendColour(out, 0, true, colors);
+      out += "0;8";
     } else if (pattern == 0x70) {
-      appendColour(out, 0, false, colors);
-      out += ';';
-      appendColour(out, 7, true, colors);
+      out += "0;7";
     } else {
-      appendColour(out, (attr & 0x08) ? 15 : 7, false, colors);
-      out += ';';
-      appendColour(out, 0, true, colors);
+      out += (attr & 0x08) ? "0;1" : "0";
       if ((attr & 0x07) == 0x01) out += ";4";
     }
   } else {
-    appendColour(out, attr & 0x0F, false, colors);
+    int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
+    bool underline = false;
+    if (videoMode == 7) {
+      // Monochrome adapter: only a few attribute patterns mean something.
+      const int pattern = attr & 0x77;
+      if (pattern == 0x00) {
+        fg = bg = 0;
+      } else if (pattern == 0x70) {
+        fg = 0, bg = 7;
+      } else {
+        fg = (attr & 0x08) ? 15 : 7, bg = 0;
+        underline = (attr & 0x07) == 0x01;
+      }
+    }
+    out += "0;";
+    display::appendTextForeground(out, fg, bg, colors);
     out += ';';
-    appendColour(out, (attr >> 4) & 0x07, true, colors);
+    appendColour(out, bg, true, colors.depth);
+    if (underline) out += ";4";
   }
   if (blink) out += ";5";
   out += 'm';
@@ -107,8 +130,8 @@ std::string sgrForAttribute(uint8_t attr, display::ColorDepth colors, int videoM
 
 std::string renderEnlargeRequest(const RenderOptions& options) {
   char text[160];
-  std::snprintf(text, sizeof text, "Please enlarge the terminal to 80x24 (it is %dx%d).",
-                options.termCols, options.termRows);
+  std::snprintf(text, sizeof text, "Please enlarge the terminal to %dx%d (it is %dx%d).",
+                pc::kScreenCols, kMinimumRows, options.termCols, options.termRows);
   std::string line = text;
   if (options.termCols > 0 && static_cast<int>(line.size()) > options.termCols)
     line.resize(static_cast<std::size_t>(options.termCols));
@@ -184,7 +207,7 @@ std::string renderFrame(const ScreenImage* previous, const ScreenImage& next,
 }
 
 std::string Presenter::update(const pc::TextMemory& text, const RenderOptions& options) {
-  if (options.termCols < pc::kScreenCols || options.termRows < pc::kScreenRows - 1) {
+  if (options.termCols < pc::kScreenCols || options.termRows < kMinimumRows) {
     if (requestShown_ && requestCols_ == options.termCols && requestRows_ == options.termRows)
       return {};
     shown_.reset();
@@ -197,8 +220,8 @@ std::string Presenter::update(const pc::TextMemory& text, const RenderOptions& o
   ScreenImage next = ScreenImage::of(text);
   int top = -1;
   if (options.termRows < pc::kScreenRows) {
-    top = viewTop(next);
-    next = viewOf(next, top);
+    top = viewTop(next, options.termRows);
+    next = viewOf(next, top, options.termRows);
   }
   // Another view moves every row: draw it all.
   if (top != shownTop_) shown_.reset();

@@ -26,28 +26,36 @@ struct ScreenImage {
 };
 
 struct RenderOptions {
-  // The exact VGA palette, its nearest 256-palette entries or the 16 ANSI colours.
-  display::ColorDepth colors = display::ColorDepth::Ansi16;
+  // The exact VGA palette, its nearest 256-palette entries, the 16 ANSI colours or none, and
+  // the terminal's own palette.
+  display::TerminalColors colors;
   // How characters are written when the locale is not UTF-8; null: UTF-8.
   const display::OutputCharset* charset = nullptr;
-  // The terminal's size in cells. At 24 rows the screen is shown through a 24-row view (see
-  // viewTop()); below 80x24 only a request to enlarge it is drawn.
+  // The terminal's size in cells. With fewer than 25 rows the screen is shown through a view
+  // of the rows there are (see viewTop()); below 80 x kMinimumRows only a request to enlarge
+  // the terminal is drawn.
   int termCols = pc::kScreenCols;
   int termRows = pc::kScreenRows;
 };
 
 // The SGR sequence for a PC attribute byte: foreground bits 0..3, background 4..6, blink 7.
 // Video mode 7 reads the attribute as a monochrome adapter does (underline, bright, reverse,
-// invisible).
-std::string sgrForAttribute(uint8_t attr, display::ColorDepth colors, int videoMode = 3);
+// invisible). A foreground the terminal would show under 4.5:1 on its background is replaced
+// (display::appendTextForeground); without colour (Monochrome) every mode is read so.
+std::string sgrForAttribute(uint8_t attr, const display::TerminalColors& colors, int videoMode = 3);
 
-// The first screen row a 24-row terminal shows: 0, hiding the bottom row (on the main screen
-// only its frame line), unless the hardware cursor or the bottom of the window on top is on
-// the bottom row; then 1.
-int viewTop(const ScreenImage& image);
-// The 24 rows from `top` on, moved to the top, with the hidden edge marked by an arrow in the
-// last column of the row next to it; the cursor moves with the rows.
-ScreenImage viewOf(const ScreenImage& image, int top);
+/// The fewest terminal rows the text screen is shown on: below them only a request to enlarge
+/// the terminal is drawn.
+inline constexpr int kMinimumRows = 20;
+
+/// The first screen row a terminal of `rows` rows (kMinimumRows..25) shows: 0, hiding the
+/// bottom rows (on the main screen its frame and status lines), unless the window on top
+/// reaches below the view; then as far down as its bottom needs, but never past its own top
+/// line. The hardware cursor, when shown, is always in sight.
+int viewTop(const ScreenImage& image, int rows = pc::kScreenRows - 1);
+/// The `rows` rows from `top` on, moved to the top, with each hidden edge marked by an arrow in
+/// the last column of the row next to it; the cursor moves with the rows.
+ScreenImage viewOf(const ScreenImage& image, int top, int rows = pc::kScreenRows - 1);
 
 // The bytes that turn a terminal showing `previous` into one showing `next`; with no previous
 // image (unknown contents) the whole screen is cleared and drawn. Nothing changed: empty. Rows

@@ -42,7 +42,8 @@ Session::Session(SessionOptions options) {
   HostOptions hostOptions;
   hostOptions.framebuffer = std::move(options.framebuffer);
   hostOptions.makeView = std::move(options.makeView);
-  hostOptions.colors = display::colorDepthFor(caps.colorCount, std::getenv("COLORTERM"));
+  hostOptions.colors.depth =
+      display::colorDepthFor(caps.colorCount, std::getenv("COLORTERM"), std::getenv("NO_COLOR"));
   const std::string codeset = display::localeCodeset();
   const display::OutputCharset charset = display::OutputCharset::forLocale(
       codeset, caps.lineDrawing, caps.enterLineDrawing, caps.exitLineDrawing);
@@ -53,11 +54,11 @@ Session::Session(SessionOptions options) {
   const char* forced = std::getenv("FINNOWCAST_GRAPHICS");
   std::optional<display::Protocol> protocol =
       forced ? display::protocolFromName(forced) : std::nullopt;
-  if (!protocol) {
-    // tmux does not pass kitty images through, so it is not asked.
-    const char* tmux = std::getenv("TMUX");
-    protocol = host_->detectGraphics(!(tmux && *tmux));
-  }
+  // Asked even when the protocol is forced: the answers also give the palette. tmux does not
+  // pass kitty images through, so it is not asked for them.
+  const char* tmux = std::getenv("TMUX");
+  const display::Protocol detected = host_->detectGraphics(!protocol && !(tmux && *tmux));
+  if (!protocol) protocol = detected;
   host_->setProtocol(*protocol);
   terminal_->setKittyImages(*protocol == display::Protocol::Kitty);
 }

@@ -11,13 +11,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "display/kitty.h"
+
 namespace term {
 
 namespace {
 
 constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
-constexpr std::string_view kKittyDelete = "\x1b_Ga=d,d=A,q=2\x1b\\";
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 // Every other signal whose default action ends the process: the terminal is restored, then the
@@ -208,7 +209,7 @@ std::string Terminal::restoreSequence(bool kittyImages) {
   std::string s = "\x1b[0m";
   s += kMouseOff;
   s += "\x1b[0 q\x1b[?25h";
-  if (kittyImages) s += kKittyDelete;
+  if (kittyImages) s += display::kKittyDeleteAll;
   s += "\x1b[?7h\x1b[?1049l";
   return s;
 }

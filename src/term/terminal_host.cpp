@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cmath>
 
+#include "display/kitty.h"
+#include "display/sixel.h"
 #include "pc/machine.h"
 #include "term/terminal.h"
 
@@ -20,10 +22,7 @@ constexpr int kCtrlZ = 26;
 constexpr long kFrameIntervalMs = 50;  // at most about 20 graphics frames a second
 constexpr long kBeepIntervalMs = 250;
 constexpr long kDetectLimitMs = 1000;
-constexpr std::string_view kKittyQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
 constexpr std::string_view kDeviceAttributesRequest = "\x1b[c";
-// XTSMGRAPHICS: read (1) the sixel graphics geometry (2); the reply is CSI ? 2 ; 0 ; w ; h S.
-constexpr std::string_view kSixelGeometryQuery = "\x1b[?2;1;0S";
 
 }  // namespace
 
@@ -88,8 +87,7 @@ bool TerminalHost::deliver(pc::Machine& machine) {
   bool any = false;
   // While only the request to enlarge the terminal is shown, keys and the mouse would act on a
   // screen nobody sees; only Ctrl+C (the break request) still goes through.
-  const bool hidden =
-      !inGraphics_ && (size_.cols < pc::kScreenCols || size_.rows < pc::kScreenRows - 1);
+  const bool hidden = !inGraphics_ && (size_.cols < pc::kScreenCols || size_.rows < kMinimumRows);
   const auto handle = [&](const InputEvent& e) {
     switch (e.kind) {
       case InputEvent::Kind::Char:
@@ -125,6 +123,7 @@ bool TerminalHost::deliver(pc::Machine& machine) {
       case InputEvent::Kind::DeviceAttributes:
       case InputEvent::Kind::KittyGraphics:
       case InputEvent::Kind::GraphicsAttributes:
+      case InputEvent::Kind::OperatingSystem:
         break;  // late replies to the start-up queries
     }
   };
@@ -242,10 +241,25 @@ void TerminalHost::presentGraphics(pc::Machine& machine, const gfx::Framebuffer&
   if (!(pixelsPerCell_ > 0)) pixelsPerCell_ = 8.0;
 }
 
+void TerminalHost::takePaletteReply(std::string_view text) {
+  const std::optional<display::PaletteReply> reply = display::parsePaletteReply(text);
+  if (!reply) return;
+  if (reply->index < 16) {
+    options_.colors.ansi[static_cast<std::size_t>(reply->index)] = reply->color;
+  } else if (reply->index == display::kPaletteProbeEntry &&
+             options_.colors.depth == display::ColorDepth::Ansi16) {
+    // A terminal that knows entry 255 has the 256-colour palette, whatever TERM says.
+    options_.colors.depth = display::ColorDepth::Palette256;
+  }
+  measure();
+}
+
 display::Protocol TerminalHost::detectGraphics(bool askKitty) {
   std::string query;
-  if (askKitty) query += kKittyQuery;
-  query += kSixelGeometryQuery;
+  if (askKitty) query += display::kKittyQuery;
+  // The palette, so that every text can be kept readable on the colours it really shows.
+  if (options_.colors.depth != display::ColorDepth::Monochrome) query += display::paletteQuery();
+  query += display::kSixelGeometryQuery;
   query += kDeviceAttributesRequest;
   terminal_.write(query);
   const long deadline = nowMs() + kDetectLimitMs;
@@ -258,13 +272,13 @@ display::Protocol TerminalHost::detectGraphics(bool askKitty) {
       if (e.kind == InputEvent::Kind::KittyGraphics) {
         kitty = kitty || e.ok;
       } else if (e.kind == InputEvent::Kind::GraphicsAttributes) {
-        // Item 2 (sixel geometry), status 0 (success), width, height.
-        if (e.params.size() >= 4 && e.params[0] == 2 && e.params[1] == 0 && e.params[2] > 0 &&
-            e.params[3] > 0) {
-          maxImageWidth_ = e.params[2];
-          maxImageHeight_ = e.params[3];
+        if (const auto limit = display::sixelGeometryReply(e.params)) {
+          maxImageWidth_ = limit->width;
+          maxImageHeight_ = limit->height;
           measure();
         }
+      } else if (e.kind == InputEvent::Kind::OperatingSystem) {
+        takePaletteReply(e.text);
       } else if (e.kind == InputEvent::Kind::DeviceAttributes) {
         attributes = e.params;
         answered = true;
@@ -277,10 +291,7 @@ display::Protocol TerminalHost::detectGraphics(bool askKitty) {
   }
   inputEnded_ = inputEnded_ || inputClosed_;
   if (kitty) return display::Protocol::Kitty;
-  // The first parameter is the terminal's class; the features follow, 4 is sixel graphics.
-  if (attributes.size() > 1 &&
-      std::find(attributes.begin() + 1, attributes.end(), 4) != attributes.end())
-    return display::Protocol::Sixel;
+  if (display::attributesListSixel(attributes)) return display::Protocol::Sixel;
   return display::Protocol::Text;
 }
 

@@ -24,8 +24,9 @@ struct HostOptions {
   // Makes the viewer for the detected protocol; needed when framebuffer is given.
   std::function<std::unique_ptr<display::FrameView>(display::Protocol)> makeView;
   display::Protocol protocol = display::Protocol::Text;
-  // What the terminal's colours can show (terminfo and COLORTERM).
-  display::ColorDepth colors = display::ColorDepth::Ansi16;
+  // What the terminal's colours can show (terminfo, COLORTERM, NO_COLOR), and its palette as
+  // far as it reports it (detectGraphics asks).
+  display::TerminalColors colors;
   // How characters are written when the locale is not UTF-8; null: UTF-8.
   std::shared_ptr<const display::OutputCharset> charset;
 };
@@ -44,12 +45,15 @@ class TerminalHost : public pc::Host {
   // The terminal's contents are unknown: the next present() draws everything.
   void redrawAll();
 
-  // Asks the terminal which graphics protocol it understands and how large a sixel image it
-  // takes (kitty query unless under tmux, the XTSMGRAPHICS geometry query, then a
+  // Asks the terminal which graphics protocol it understands, how large a sixel image it
+  // takes and which colours its palette shows (kitty query unless under tmux, the
+  // XTSMGRAPHICS geometry query, the OSC 4 palette query, then a
   // device-attributes request whose reply ends the wait; about a second at most when nothing
   // answers). Keys typed meanwhile are kept for the first poll. Without a geometry answer the
   // limit stays 1000x1000, xterm's default.
   display::Protocol detectGraphics(bool askKitty);
+  // The colours as detection left them.
+  const display::TerminalColors& colors() const { return options_.colors; }
   // The terminal as the pictures see it: size, colours, graphics limit.
   const display::TerminalSize& terminalSize() const { return size_; }
   void setProtocol(display::Protocol protocol) { options_.protocol = protocol; }
@@ -73,6 +77,8 @@ class TerminalHost : public pc::Host {
   void presentGraphics(pc::Machine& machine, const gfx::Framebuffer& fb, bool idle);
   // The terminal's size read again, with what detection and the options know.
   void measure();
+  // Takes one colour of the terminal's palette from its OSC 4 reply (others are ignored).
+  void takePaletteReply(std::string_view text);
 
   Terminal& terminal_;
   HostOptions options_;

@@ -24,7 +24,7 @@ TEST(AlmanacReport, TableAndJson) {
   flags[3].sun.add(astro::EventFlag::NeverRises);
   const std::string table = app::formatAlmanacTable(newYearsDay(), days, flags);
   const std::string expected =
-      "Almanac for 39 deg 52 min N, 91 deg 12 min W, zone 6, around 1994-01-01\n"
+      "Almanac for Adams (39 deg 52 min N, 91 deg 12 min W, zone 6), around 1994-01-01\n"
       "day  date        sunrise         sunset          moonrise        moonset         "
       "illum%  proximity  not converged\n"
       "0    1993-12-31   7.4412  7:26   16.8306 16:50    0.0000  0:00   11.2501 11:15    78.50"

@@ -65,10 +65,12 @@ TEST(CommandPlace, WhatIsMissingOrUnknownIsNamed) {
 TEST(CommandDate, DayMustLieInTheMonthOfTheYear) {
   const app::OptionValues feb29 = chartValues({"--date", "2-29", "--png", "x.png"});
   EXPECT_FALSE(app::commandDate(feb29, 1994).date);
-  EXPECT_EQ(app::commandDate(feb29, 1994).error, "--date: expected a day of 1994 (got \"2-29\")");
+  EXPECT_EQ(app::commandDate(feb29, 1994).error,
+            "--date: February 1994 has 28 days (got \"2-29\")");
   ASSERT_TRUE(app::commandDate(feb29, 1996).date);
   EXPECT_EQ(app::commandDate(feb29, 1996).date->month0, 1);
-  EXPECT_FALSE(app::commandDate(chartValues({"--date", "4-31", "--png", "x"}), 1996).date);
+  EXPECT_EQ(app::commandDate(chartValues({"--date", "06-31", "--png", "x"}), 1996).error,
+            "--date: June has 30 days (got \"06-31\")");
   EXPECT_TRUE(app::commandDate(chartValues({"--date", "12-31", "--png", "x"}), 1994).date);
 }
 

@@ -67,9 +67,9 @@ TEST(OptionParser, RefusesWithOneLineNamingTheOption) {
       {{"--date", "06-21", "--mode", "c"}, "--mode"},
       {{"--date", "06-21", "--json=yes"}, "--json"},
       {{"--date", "06-21", "--count"}, "--count"},  // no value
-      {{"--date", "13-01"}, "--date"},
+      {{"--date", "13-01"}, "--date: there is no month 13"},
       {{"--date", "06-00"}, "--date"},
-      {{"--date", "06-32"}, "--date"},
+      {{"--date", "06-32"}, "--date: no month has a day 32"},
       {{"--date", "0621"}, "--date"},
       {{"--date", "006-21"}, "--date"},
       {{"--date", "06--1"}, "--date"},
@@ -111,8 +111,8 @@ TEST(OptionParser, NumbersBeyondEveryWidthAreRefused) {
 TEST(OptionParser, UsageComesFromTheTable) {
   const std::string text = app::usage(sample());
   EXPECT_EQ(text,
-            "usage: finnowcast sample [--name TEXT] [--count N] [--lat DDMM] --date MM-DD "
-            "[--mode a|b] [--json] [--help]\n"
+            "usage: finnowcast sample [--name TEXT] [--count N] [--lat DDMM] --date MM-DD\n"
+            "                         [--mode a|b] [--json] [--help]\n"
             "A command to try the parser on.\n"
             "  --name TEXT   a name\n"
             "  --count N     how many\n"

@@ -223,6 +223,43 @@ TEST(ChartDrawing, BarsCoverTheColumnsTheEventsGive) {
   }
 }
 
+// Where the sky crowds the bar labels, each later text moves right until it stands clear of
+// the one before, and a time moved off its bar keeps a patch of the bar's colour behind it.
+TEST(ChartDrawing, CrowdedBarLabelsStandApartAndStayReadable) {
+  for (const char* adapter : {"vga", "ega", "cga"}) {
+    SCOPED_TRACE(adapter);
+    ChartBench b(adapter);
+    chart::computeAndDrawChart(*b.state, b.request(5, 21, berlinSky()));
+    const auto& l = b.layout();
+    const gfx::Framebuffer fb = b.screen();
+    for (int y : {l.moonLabelY, l.sunLabelY}) {
+      std::vector<const gfx::DrawnText*> row;
+      for (const gfx::DrawnText& t : fb.texts)
+        if (t.top == y && t.left >= 0 && t.right < fb.width && t.text != "SUN") row.push_back(&t);
+      ASSERT_GE(row.size(), 8u) << "row " << y;
+      std::sort(row.begin(), row.end(),
+                [](const gfx::DrawnText* a, const gfx::DrawnText* c) { return a->left < c->left; });
+      for (std::size_t i = 1; i < row.size(); ++i)
+        EXPECT_GT(row[i]->left, row[i - 1]->right + 1)
+            << "\"" << row[i - 1]->text << "\" and \"" << row[i]->text << "\" on row " << y;
+      // A black time has its bar's colour behind it in every pixel column (in colour: the
+      // two-colour screen turns a line crossing its bars black).
+      for (const gfx::DrawnText* t : row) {
+        if (t->color != kBlack || std::string(adapter) == "cga") continue;
+        const int width = t->right - t->left + 1;
+        for (int x = t->left; x <= t->right; ++x) {
+          const auto k =
+              static_cast<std::size_t>((x - t->left) * static_cast<int>(t->text.size()) / width);
+          if (t->text[k] == ' ') continue;
+          bool behind = false;
+          for (int yy = t->top; yy <= t->bottom && !behind; ++yy) behind = fb.get(x, yy) != kBlack;
+          EXPECT_TRUE(behind) << "\"" << t->text << "\" is black on black at x " << x;
+        }
+      }
+    }
+  }
+}
+
 TEST(ChartDrawing, RedrawWithTEqualsAChartWithoutTheSpeciesPanel) {
   gfx::Framebuffer redrawn, fresh;
   {

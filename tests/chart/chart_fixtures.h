@@ -38,6 +38,15 @@ inline model::ChartDays juneSky() {
           event(5.6197, 20.6125, 20.7965, 5.9008, 97.94f, 0.786f)};
 }
 
+// Berlin (52°31' N) around midsummer 2027, in its clock hours: a night of seven hours and
+// moon runs of seven to nine, whose rise and set texts would print over each other.
+inline model::ChartDays berlinSky() {
+  return {event(4.7181, 21.5479, 22.9546, 5.4835, 90.31f, 0.082f),
+          event(4.7208, 21.5518, 23.3351, 6.6470, 84.32f, 0.060f),
+          event(4.7244, 21.5547, 23.6208, 7.8542, 78.31f, 0.053f),
+          event(4.7289, 21.5568, 23.8472, 9.0616, 72.29f, 0.062f)};
+}
+
 // A plain winter sky: the sun up 7:15 to 16:54, the moon 10:00 to 14:30 every day.
 inline model::ChartDays januarySky() {
   const astro::DayEvents d = event(7.25, 16.9, 10.0, 14.5, 40.0f, 0.5f);

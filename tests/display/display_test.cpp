@@ -168,6 +168,36 @@ TEST(Sixel, ViewScalesToTheTerminalAndKeepsTheBottomRowFree) {
   EXPECT_NE(view->show(fb, narrow, "").find("\"1;1;640;480#"), std::string::npos);
 }
 
+// A window too small for the picture's times to be read gets the text-cell chart, and a resize
+// switches back and forth, each time clearing what the other view left.
+TEST(ImageViews, ASmallWindowGetsTheTextCellChart) {
+  const gfx::Framebuffer fb = sampleScreen("vga");
+  for (display::Protocol protocol : {display::Protocol::Sixel, display::Protocol::Kitty}) {
+    auto view = display::makeFrameView(protocol);
+    const auto isPicture = [](const std::string& out) {
+      return out.find("\x1bP") != std::string::npos || out.find("\x1b_Ga=T") != std::string::npos;
+    };
+    // xterm's default: 80 x 24 cells of 6 x 13 pixels, 480 x 312.
+    const display::TerminalSize xterm{80, 24, 6, 13};
+    const display::TerminalSize large{100, 40, 8, 16};
+    EXPECT_FALSE(display::pictureReadable(xterm));
+    EXPECT_TRUE(display::pictureReadable({80, 25, 8, 16}));
+    EXPECT_TRUE(display::pictureReadable({80, 24}));  // pixels unknown: the picture
+    std::string out = view->show(fb, xterm, "");
+    EXPECT_FALSE(isPicture(out));
+    EXPECT_NE(out.find("\xe2\x96"), std::string::npos) << "quadrant blocks";
+    EXPECT_DOUBLE_EQ(view->imagePixelsPerCell(fb, xterm), 8.0);
+    out = view->show(fb, large, "");
+    EXPECT_TRUE(isPicture(out));
+    EXPECT_NE(out.find("\x1b[2J"), std::string::npos) << "the cells are cleared first";
+    out = view->show(fb, xterm, "");
+    EXPECT_FALSE(isPicture(out));
+    EXPECT_NE(out.find("\x1b[2J"), std::string::npos) << "the picture is cleared first";
+    // Unchanged, the text-cell chart sends nothing more.
+    EXPECT_EQ(view->show(fb, xterm, ""), "");
+  }
+}
+
 struct KittyCommand {
   std::map<std::string, std::string> keys;
   std::string payload;
@@ -458,6 +488,57 @@ TEST(Png, FailedWriteKeepsTheEarlierPicture) {
   EXPECT_EQ(said, "");
   EXPECT_EQ(testing_support::readText(path), "earlier picture");
   EXPECT_EQ(dir.listing(), "chart.png ");
+}
+
+}  // namespace
+
+namespace {
+
+// Each protocol reads its own replies: kitty's APC answer, sixel's geometry and device
+// attributes, the palette's OSC 4 colours.
+TEST(ProtocolReplies, EachProtocolReadsItsOwnAnswers) {
+  EXPECT_TRUE(display::kittyReplyAccepts("Gi=31;OK"));
+  EXPECT_FALSE(display::kittyReplyAccepts("Gi=31;ENOENT:no such file"));
+  EXPECT_FALSE(display::kittyReplyAccepts("Xi=31;OK"));
+  EXPECT_FALSE(display::kittyReplyAccepts("Gi=31"));
+
+  const auto limit = display::sixelGeometryReply({2, 0, 1000, 1000});
+  ASSERT_TRUE(limit);
+  EXPECT_EQ(limit->width, 1000);
+  EXPECT_FALSE(display::sixelGeometryReply({2, 3, 1000, 1000}));  // a failure status
+  EXPECT_FALSE(display::sixelGeometryReply({1, 0, 256}));         // colour registers
+  EXPECT_FALSE(display::sixelGeometryReply({2, 0, 0, 480}));
+  EXPECT_TRUE(display::attributesListSixel({62, 4, 22}));
+  EXPECT_FALSE(display::attributesListSixel({4, 22}));  // 4 as the class
+  EXPECT_FALSE(display::attributesListSixel({}));
+
+  struct Case {
+    const char* body;
+    int index;  // -1: refused
+    display::Rgb color;
+  };
+  const Case cases[] = {
+      {"4;3;rgb:cdcd/cdcd/0000", 3, {0xCD, 0xCD, 0x00}},
+      {"4;255;rgb:e/e/e", 255, {0xEE, 0xEE, 0xEE}},
+      {"4;12;rgb:5c/5c/ff", 12, {0x5C, 0x5C, 0xFF}},
+      {"4;1;rgb:800/000/000", 1, {0x80, 0x00, 0x00}},
+      {"4;256;rgb:00/00/00", -1, {}},
+      {"4;1;rgb:00/00", -1, {}},
+      {"4;1;rgb:00000/00/00", -1, {}},
+      {"4;1;cmy:00/00/00", -1, {}},
+      {"11;rgb:0000/0000/0000", -1, {}},
+      {"4;x;rgb:00/00/00", -1, {}},
+  };
+  for (const Case& c : cases) {
+    const auto reply = display::parsePaletteReply(c.body);
+    ASSERT_EQ(reply ? reply->index : -1, c.index) << c.body;
+    if (reply) {
+      EXPECT_EQ(reply->color.r, c.color.r) << c.body;
+      EXPECT_EQ(reply->color.g, c.color.g) << c.body;
+      EXPECT_EQ(reply->color.b, c.color.b) << c.body;
+    }
+  }
+  EXPECT_EQ(display::paletteQuery().rfind("\x1b]4;0;?;1;?;", 0), 0u);
 }
 
 }  // namespace

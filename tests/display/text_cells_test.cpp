@@ -114,7 +114,7 @@ TEST(TextCells, TextsAreCharactersAtTheirAnchorsInTheirColours) {
   gfx::resetLibrary();
 }
 
-TEST(TextCells, CrowdedTextsMoveToAFreeRowAndOverlapKeepsTheLaterOne) {
+TEST(TextCells, CrowdedTextsMoveToFreeRowsInTheirOrder) {
   startVga();
   gfx::setTextJustify(gfx::kLeftText, gfx::kTopText);
   // Twelve pixels apart, as the species names are: on rows of 20 pixels they share rows.
@@ -126,24 +126,39 @@ TEST(TextCells, CrowdedTextsMoveToAFreeRowAndOverlapKeepsTheLaterOne) {
               (std::string(names[r]) + "            ").substr(0, 12))
         << r;
 
-  // Two texts that would touch on one row: the later one moves, a blank cell stays between.
+  // Two texts that would touch on one line: the right one slides a cell along it, so that a
+  // blank cell stays between; one that has no room there goes a row down.
   gfx::clearDevice();
-  gfx::outTextXY(80, 300, "Rise");  // columns 10..13
-  gfx::outTextXY(112, 300, "SUN");  // 14..16: taken by its neighbour's edge, so a row down
+  gfx::outTextXY(112, 300, "SUN");   // columns 14..16, next to its neighbour's edge
+  gfx::outTextXY(80, 300, "Rise");   // 10..13
+  gfx::outTextXY(632, 340, "S");     // 79: sliding would leave the grid
+  gfx::outTextXY(600, 340, "4:43");  // 75..78 (its pixels end at 631)
   g = display::textCellChart(*gfx::activeFramebuffer(), 80, 24);
-  EXPECT_EQ(rowText(g, 15).substr(10, 8), "Rise    ");
-  EXPECT_EQ(rowText(g, 16).substr(10, 8), "    SUN ");
+  EXPECT_EQ(rowText(g, 15).substr(10, 8), "Rise SUN");
+  EXPECT_EQ(rowText(g, 17).substr(72, 8), "   4:43 ");
+  EXPECT_EQ(rowText(g, 18).substr(72, 8), "       S");
 
   // Nine texts five pixels apart (none covers another's middle, so all are kept) in rows 9 to
-  // 11: each takes the nearest free row within three, nearer first and down before up; the
-  // eighth finds none and replaces the earlier text on its own row.
+  // 11: each goes below the one above it, in their order.
   gfx::clearDevice();
   for (int i = 0; i < 9; ++i) gfx::outTextXY(80, 180 + 5 * i, std::to_string(i).c_str());
   ASSERT_EQ(gfx::activeFramebuffer()->texts.size(), 9u);
   g = display::textCellChart(*gfx::activeFramebuffer(), 80, 24);
   std::string column;
   for (int r = 0; r < 24; ++r) column += rowText(g, r)[10];
-  EXPECT_EQ(column, "       62073458         ");
+  EXPECT_EQ(column, "         012345678      ");
+
+  // Three lines in the last two rows, the middle one with a label of its own to the left: at
+  // the bottom the last line pushes the others up, the label with its line.
+  gfx::clearDevice();
+  gfx::outTextXY(200, 448, "moon");
+  gfx::outTextXY(200, 458, "sun");
+  gfx::outTextXY(40, 458, "SUN");
+  gfx::outTextXY(120, 468, "illuminated");
+  g = display::textCellChart(*gfx::activeFramebuffer(), 80, 24);
+  EXPECT_EQ(rowText(g, 21).substr(0, 40), "                         moon           ");
+  EXPECT_EQ(rowText(g, 22).substr(0, 40), "     SUN                 sun            ");
+  EXPECT_EQ(rowText(g, 23).substr(0, 40), "               illuminated              ");
   gfx::resetLibrary();
 }
 
@@ -162,7 +177,7 @@ TEST(TextCells, TheCursorCrossingATextShowsAsTheCellsBackground) {
   ASSERT_EQ(rowText(g, row).substr(50, 5), "Trout");
   EXPECT_EQ(g.at(50, row).bg, 0) << "the line under the text stays under it";
   EXPECT_EQ(g.at(52, row).bg, 15) << "the cursor's column";
-  EXPECT_EQ(g.at(52, row).fg, 10);
+  EXPECT_EQ(g.at(52, row).fg, 0) << "light green is faint on the cursor's white: black";
   EXPECT_EQ(g.at(53, row).bg, 0);
   EXPECT_EQ(g.at(52, row - 1).glyph & 0xFF00, kQuadrant) << "the cursor above the text";
   gfx::resetLibrary();

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The almanac command with a place of the built-in table: "Adams" lies at 39 deg 52 min N,
-# 91 deg 12 min W, so its table equals the one given by coordinates; a name with a comma is one
+# 91 deg 12 min W, so its table equals the one given by coordinates and its name; a name with a comma is one
 # name; "NAME, AREA" picks one of several; an unknown name is a one-line error with status 2.
 source "$(dirname "$0")/cli_lib.sh"
 prog="$1"
 
 by_place=$(TZ=America/Chicago "$prog" almanac --place Adams --date 06-21)
 status=$?
-by_coords=$(TZ=America/Chicago "$prog" almanac --lat 3952 --lon 9112 --zone 6 --date 06-21)
+by_coords=$(TZ=America/Chicago "$prog" almanac --lat 3952 --lon 9112 --zone 6 --name Adams --date 06-21)
 if [ "$status" -ne 0 ] || [ "$by_place" != "$by_coords" ]; then
   cli_fail "--place Adams (status $status):"
   printf '%s\n' "$by_place"

@@ -50,4 +50,18 @@ TZ=America/Chicago "$prog" print --place Cairo --date 3-6 --model 56 --output on
   TZ=America/Chicago "$prog" print --place Cairo --date 03-06 --model 56 --output two.prn &&
   cmp -s one.prn two.prn || cli_fail "print --date 3-6 differs from 03-06"
 
+# A bad setting ends every command at once, the interactive program and --version too, with
+# one line naming the setting and what it takes; good values pass.
+for setting in FINNOWCAST_ADAPTER=foo FINNOWCAST_GRAPHICS=png FINNOWCAST_VIDEO_MODE=9 \
+               FINNOWCAST_YEAR=1800 FINNOWCAST_YEAR=; do
+  name="${setting%%=*}"
+  cli_expect_error "finnowcast: $name: expected *(got \"${setting#*=}\")*" env "$setting" "$prog" --version
+  cli_expect_error "finnowcast: $name: expected *" env "$setting" "$prog" </dev/null
+  cli_expect_error "finnowcast periods: $name: expected *" env "$setting" "$prog" periods --place Cairo
+done
+for setting in FINNOWCAST_ADAPTER=EGA FINNOWCAST_ADAPTER=herc FINNOWCAST_GRAPHICS=blocks \
+               FINNOWCAST_VIDEO_MODE=7 FINNOWCAST_YEAR=2027 FINNOWCAST_ADAPTER=; do
+  env "$setting" "$prog" --version >/dev/null || cli_fail "$setting was refused"
+done
+
 cli_finish

@@ -57,4 +57,24 @@ cli_expect_error "finnowcast almanac: --place: *Xyzzyville*; try 'finnowcast alm
 # Without a terminal the interactive program points to the commands.
 cli_expect_error "finnowcast needs a terminal*; try 'finnowcast --help'" setsid -w "$prog" </dev/null
 
+# help [COMMAND] and -V; a misspelt command or option is named with what was meant.
+expect_output "usage: finnowcast *" "$prog" help
+expect_output "usage: finnowcast periods *" "$prog" help periods
+expect_output "finnowcast [0-9]*.[0-9]*.[0-9]* (forecast year 1994)" "$prog" -V
+cli_expect_error "finnowcast: unknown command \"perods\" (did you mean periods?); try 'finnowcast --help'" \
+  "$prog" perods
+cli_expect_error "finnowcast: unknown command \"perods\" (did you mean periods?); try 'finnowcast --help'" \
+  "$prog" help perods
+cli_expect_error "finnowcast: unknown option \"--verison\" (did you mean --version?)*" "$prog" --verison
+cli_expect_error "finnowcast: unknown option \"--bogus\" (--help or --version)*" "$prog" --bogus
+cli_expect_error "finnowcast almanac: unknown option \"--dtae\" (did you mean --date?)*" \
+  "$prog" almanac --dtae 06-21
+cli_expect_error "finnowcast almanac: --date: June has 30 days (got \"06-31\")*" \
+  "$prog" almanac --place Cairo --date 06-31
+# Every help text fits 80 columns.
+for command in "" $commands; do
+  long=$("$prog" $command --help | LC_ALL=C.UTF-8 awk 'length($0) > 80')
+  [ -z "$long" ] || cli_fail "finnowcast $command --help runs past 80 columns: $long"
+done
+
 cli_finish

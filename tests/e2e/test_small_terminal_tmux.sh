@@ -2,8 +2,8 @@
 # Terminal conventions: colours by what the terminal shows (256 colours keep brown, COLORTERM
 # gives exact colours); TERM=dumb is refused with one line and exit status 2; a locale that is
 # not UTF-8 gets frames through the terminal's line-drawing set and no other bytes beyond
-# ASCII; at 80x24 every menu entry can be used through the 24-row view; keys typed while the
-# terminal is too small change nothing; Ctrl+Z suspends the program with the terminal restored
+# ASCII; at 80x20, 80x23 and 80x24 every menu entry can be used through a view of the rows
+# there are; keys typed while the terminal is too small change nothing; Ctrl+Z suspends the program with the terminal restored
 # and fg brings it back.
 source "$(dirname "$0")/lib.sh"
 
@@ -41,41 +41,47 @@ e2e_wait_for "White Bass" || e2e_fail "no chart in the C locale"
 e2e_keys Escape
 e2e_wait_for "$menu_entry" || e2e_fail "no menu after the chart in the C locale"
 
-# 80x24: the screen through a 24-row view; the hidden bottom edge is marked.
-E2E_ROWS=24
-e2e_start_program "$program"
-e2e_wait_for "$menu_entry" || e2e_fail "no main menu at 80x24"
-e2e_wait_still || e2e_fail "the menu does not settle"
-e2e_lacks "Please enlarge" || e2e_fail "80x24 asks to enlarge"
-menu="$(e2e_screen)"
-[[ "$(e2e_row 24)" == *"▼" ]] || e2e_fail "the hidden bottom edge is not marked"
-
-# Each entry, by its hot key, with a text from the bottom of its window, then Escape until
-# the menu is back.
+# 80x20 to 80x24 (tmux in an 80x24 terminal gives a pane of 80x23): the screen through a view
+# of the rows there are; the hidden bottom edge is marked. Each entry, by its hot key, with a
+# text of its window in sight, then Escape until the menu is back.
 entries=(
-  "a|T. 'Special' Places"
+  "a|R. Kingston"
   "b|Enter the beginning day:"
   "c|White Bass"
   "d|Please input a name for searching:"
   "e|Type 'A' to add a fishin hole."
-  "f|V. C. Itoh Prowriter II"
-  "g|Strike a key when ready to proceed"
+  "f|S. C. Itoh C-310 EP/CXP"
+  "g|A 'T' toggles the display."
 )
-for entry in "${entries[@]}"; do
-  key="${entry%%|*}" text="${entry#*|}"
-  e2e_keys "$key"
-  e2e_wait_for "$text" || e2e_fail "entry $key: \"$text\" not in sight at 80x24"
-  for _ in 1 2 3 4; do
-    e2e_keys Escape
-    e2e_wait_screen "$menu" 2 2>/dev/null && break
+for E2E_ROWS in 20 23 24; do
+  e2e_start_program "$program"
+  e2e_wait_for "$menu_entry" || e2e_fail "no main menu at 80x$E2E_ROWS"
+  e2e_wait_still || e2e_fail "the menu does not settle"
+  e2e_lacks "Please enlarge" || e2e_fail "80x$E2E_ROWS asks to enlarge"
+  menu="$(e2e_screen)"
+  [[ "$(e2e_row "$E2E_ROWS")" == *"▼" ]] || e2e_fail "the hidden bottom edge is not marked at 80x$E2E_ROWS"
+  for entry in "${entries[@]}"; do
+    key="${entry%%|*}" text="${entry#*|}"
+    e2e_keys "$key"
+    e2e_wait_for "$text" || e2e_fail "entry $key: \"$text\" not in sight at 80x$E2E_ROWS"
+    if [ "$key" = f ]; then
+      # A list taller than the view follows its highlight: Up wraps to the last model.
+      e2e_keys Up
+      e2e_wait_for "V. C. Itoh Prowriter II" ||
+        e2e_fail "the highlighted last model is not in sight at 80x$E2E_ROWS"
+    fi
+    for _ in 1 2 3 4; do
+      e2e_keys Escape
+      e2e_wait_screen "$menu" 2 2>/dev/null && break
+    done
+    e2e_screen_is "$menu" || e2e_fail "entry $key: the menu did not come back at 80x$E2E_ROWS"
   done
-  e2e_screen_is "$menu" || e2e_fail "entry $key: the menu did not come back"
 done
 
 # Too small: only the request is shown, and keys wait (H would quit, Enter would open the
 # chart); at 80x24 again the menu is as it was.
 e2e_tmux resize-window -t 0 -x 70 -y 20
-e2e_wait_for "Please enlarge the terminal to 80x24 (it is 70x20)." || e2e_fail "no enlarge request"
+e2e_wait_for "Please enlarge the terminal to 80x20 (it is 70x20)." || e2e_fail "no enlarge request"
 e2e_keys h Enter Down
 sleep 0.5
 e2e_tmux resize-window -t 0 -x 80 -y 24

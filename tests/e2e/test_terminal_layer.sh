@@ -46,7 +46,7 @@ diff <(grep -v '^keys:' "$E2E_DIR/text.before") <(grep -v '^keys:' "$E2E_DIR/tex
 
 # A terminal smaller than 80x24 is asked to grow; at full size the screen comes back whole.
 e2e_tmux resize-window -t 0 -x 70 -y 20
-e2e_wait_for "Please enlarge the terminal to 80x24 (it is 70x20)." || e2e_fail "no enlarge request"
+e2e_wait_for "Please enlarge the terminal to 80x20 (it is 70x20)." || e2e_fail "no enlarge request"
 e2e_tmux resize-window -t 0 -x 80 -y 25
 e2e_wait_for "term probe ►◄" || e2e_fail "no redraw at full size"
 e2e_wait_gone "Please enlarge" || e2e_fail "the request stayed"

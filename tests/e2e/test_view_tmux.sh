@@ -25,7 +25,7 @@ e2e_start_program "$1" view "Berlin, DE" --date 06-21 --year 2027
 e2e_wait_for "White Bass" || e2e_fail "no chart"
 e2e_shows "Chart of Berlin, State of Berlin, Germany" || e2e_fail "the title does not name Berlin in full"
 # Sunrise in Berlin on 21 June is 4:43 summer time (21:43 the day before in Chicago).
-e2e_shows "Rise   4:43" || e2e_fail "the sun times are not on Berlin's clock"
+e2e_screen | grep -qE "Rise[^0-9]* 4:43" || e2e_fail "the sun times are not on Berlin's clock"
 # Column 637 is 55.6 hours after the chosen day's standard midnight: 7:36 standard time, 8:36
 # summer time; Ctrl+Left moves an hour back.
 e2e_keys Left

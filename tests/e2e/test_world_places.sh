@@ -29,9 +29,9 @@ same_times() {
 }
 
 # Berlin in summer time, as its coordinates give it with the zone named (the place lies at
-# 52 deg 31.5 min N, 13 deg 24.6 min E, kept as whole minutes).
+# 52 deg 31.5 min N, 13 deg 24.6 min E: to the nearest minute 5231 and -1325).
 same_times "Berlin periods" "periods --place Berlin,DE --date 06-21 --year 2027" \
-  "periods --lat 5231 --lon -1324 --tz Europe/Berlin --date 06-21 --year 2027"
+  "periods --lat 5231 --lon -1325 --tz Europe/Berlin --date 06-21 --year 2027"
 env -u TZ "$prog" periods --place "Berlin, DE" --date 06-21 --year 2027 >berlin.txt
 head -n 1 berlin.txt | grep -qF "Solunar periods for Berlin, State of Berlin, Germany (52 deg 31 min N" ||
   cli_fail "Berlin's heading: $(head -n 1 berlin.txt)"
@@ -39,7 +39,7 @@ grep -q "^sun    sunrise    04:4[0-9]" berlin.txt || cli_fail "Berlin's sunrise 
 # Daylight-saving days: Berlin springs forward on 28 March 2027, Sydney falls back on 4 April
 # and springs forward on 3 October.
 same_times "Berlin 28 March" "almanac --place Berlin,Germany --date 03-28 --year 2027" \
-  "almanac --lat 5231 --lon -1324 --tz Europe/Berlin --date 03-28 --year 2027"
+  "almanac --lat 5231 --lon -1325 --tz Europe/Berlin --date 03-28 --year 2027"
 same_times "Sydney 4 April" "almanac --place Sydney,AU --date 04-04 --year 2027" \
   "almanac --lat -3352 --lon -15112 --tz Australia/Sydney --date 04-04 --year 2027"
 same_times "Sydney 3 October" "month --place Sydney,AU --month 10 --year 2027" \
@@ -51,9 +51,9 @@ cmp -s utc.txt berlin.txt && cli_fail "--tz UTC did not change Berlin's clock"
 # The chart too: on 20 March 2027 Chicago keeps summer time and Berlin not yet.
 export TZ=America/Chicago
 "$prog" chart --place "Berlin, DE" --name Berlin --date 03-20 --year 2027 --png world.png
-"$prog" chart --lat 5231 --lon -1324 --tz Europe/Berlin --name Berlin --date 03-20 --year 2027 \
+"$prog" chart --lat 5231 --lon -1325 --tz Europe/Berlin --name Berlin --date 03-20 --year 2027 \
   --png tz.png
-"$prog" chart --lat 5231 --lon -1324 --zone -1 --name Berlin --date 03-20 --year 2027 --png chicago.png
+"$prog" chart --lat 5231 --lon -1325 --zone -1 --name Berlin --date 03-20 --year 2027 --png chicago.png
 cmp -s world.png tz.png || cli_fail "the chart of Berlin is not on Berlin's clock"
 cmp -s world.png chicago.png && cli_fail "the chart of Berlin followed TZ"
 unset TZ

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The chart in real terminals under a virtual X server: xterm with sixel (-ti vt340) shows the
-# chart's image in its colours where the picture belongs, and cursor steps change only a strip
-# of it; xterm without sixel shows the text-cell chart; a wide xterm (110x45 of a 12-point
+# chart's image in its colours where the picture belongs, cursor steps change only a strip
+# of it, and the picture grows with the window; a sixel xterm of the default 80x24 cells, too
+# small for the picture, and xterm without sixel show the text-cell chart; a wide xterm (110x45 of a 12-point
 # font, over 1000 pixels across) still shows the image, kept within xterm's graphics limit;
 # kitty (when installed; it draws with software OpenGL here) shows it through its own
 # protocol. After Escape the main menu is back. Keys go in through xdotool, screenshots come
@@ -108,9 +109,9 @@ wait_until() {
 at_least() { [ "$(count "$2" "$3" "$4" ${5:-})" -ge "$1" ]; }
 at_most() { [ "$(count "$2" "$3" "$4" ${5:-})" -le "$1" ]; }
 
-# The main screen: its blue (xterm's ANSI blue, or the 256-colour palette's) over much of the
-# window.
-menu_blue=(0 0 238)
+# The main screen: its blue over much of the window. xterm answers the palette query for entry
+# 255, so it gets the 256-colour palette whatever TERM says, as tmux and kitty do.
+menu_blue=(0 0 175)
 menu_shown() { at_least $((WIDTH * HEIGHT / 8)) "${menu_blue[@]}"; }
 
 # check_image_chart: the sixel picture in the VGA colours: yellow moon bars and midnight
@@ -124,6 +125,14 @@ check_image_chart() {
   at_most 100 "${menu_blue[@]}" || return 1  # no menu blue
   at_least 100 255 255 85 "${WIDTH}x$((HEIGHT / 4))+0+0" || return 1
   at_least 100 255 85 85 "${WIDTH}x$((HEIGHT / 2))+0+$((HEIGHT / 2))" || return 1
+}
+
+# The text-cell chart in the 256-colour palette (yellow moon bars, the white curve).
+chart_yellow=(255 255 95)
+text_chart() {
+  at_least 300 "${chart_yellow[@]}" || return 1
+  at_least 2000 255 255 255 || return 1
+  at_most 100 "${menu_blue[@]}"
 }
 
 leave_to_menu() {
@@ -160,18 +169,34 @@ changed() {
   [ "${n%%.*}" -gt 20 ] && [ "${n%%.*}" -lt $((WIDTH * HEIGHT / 30)) ]
 }
 
-# 1. xterm with sixel.
-start_xterm -ti vt340 -geometry 80x31
+# 1. xterm with sixel: 110x40 cells of its 6x13 font, 660x520 pixels.
+start_xterm -ti vt340 -geometry 110x40
 check_image_terminal xterm-sixel
 
-# 2. xterm without sixel: the text-cell chart in xterm's 16 colours (bright yellow moon bars,
-# the white curve), with its texts as characters.
-chart_yellow=(255 255 0)
-text_chart() {
-  at_least 300 "${chart_yellow[@]}" || return 1
-  at_least 2000 255 255 255 || return 1
-  at_most 100 "${menu_blue[@]}"
-}
+# The picture follows a resize: the window grown to 1100x850 pixels, the chart's yellow reaches
+# beyond the 660 pixels it had.
+start_xterm -ti vt340 -geometry 110x40
+wait_until 30 "the main menu (xterm to resize)" menu_shown
+xdotool key c
+wait_until 45 "the chart before the resize" check_image_chart
+xdotool windowsize "$window" 1100 850
+grown() { [ "$WIDTH" -ge 1000 ] && at_least 100 255 255 85 "400x$HEIGHT+680+0" && check_image_chart; }
+wait_until 30 "the picture to grow with the window" grown
+keep_shot xterm-sixel-resized
+# The menu keeps its 80x25 cells at the top left of the larger window.
+xdotool key Escape
+wait_until 30 "the main menu after the resize" at_least 40000 "${menu_blue[@]}"
+
+# xterm's default window, 80x24 cells of 6x13 pixels (480x312), is too small for the picture
+# to be read: the text-cell chart, though the terminal has sixel.
+start_xterm -ti vt340
+wait_until 30 "the main menu (small xterm)" menu_shown
+xdotool key c
+wait_until 45 "the text-cell chart in a small sixel xterm" text_chart
+keep_shot xterm-sixel-small
+leave_to_menu
+
+# 2. xterm without sixel: the text-cell chart, with its texts as characters.
 start_xterm -geometry 80x25
 wait_until 30 "the main menu (xterm without sixel)" menu_shown
 xdotool key c
@@ -179,11 +204,23 @@ wait_until 45 "the text-cell chart" text_chart
 keep_shot xterm-text
 leave_to_menu
 
+# xterm as Debian starts it (TERM=xterm: 8 colours and their bright forms) when it does not
+# answer the palette query: the 16 ANSI colours of its own palette, xterm's blue, and the
+# status boxes' white on its yellow (1.7:1) sent as black instead; none of the main screen's
+# texts is white on yellow.
+menu_blue=(0 0 238)
+start_xterm -xrm "XTerm*allowColorOps: false" -geometry 80x25 -e env TERM=xterm
+wait_until 30 "the main menu (8-colour xterm)" menu_shown
+yellow_box="$((WIDTH / 2))x$((HEIGHT / 12))+$((WIDTH / 4))+$((HEIGHT * 2 / 13))"
+at_least 500 205 205 0 "$yellow_box" || fail "no yellow status box in the 8-colour xterm"
+at_most 0 255 255 255 "$yellow_box" || fail "white text on yellow in the 8-colour xterm"
+keep_shot xterm-8-colours
+menu_blue=(0 0 175)
+
 # The same inside tmux (its own server), as most people work: tmux passes no image protocol
 # on; it offers 256 colours (-2: xterm shows them), and with its status line the pane is 80x24
 # (the 24-row view).
 tmux_socket="finnowcast-xterm-$$"
-menu_blue=(0 0 175) chart_yellow=(255 255 95)
 start_xterm -geometry 80x25 -e tmux -2 -L "$tmux_socket" -f /dev/null new-session
 wait_until 30 "the main menu (tmux in xterm)" menu_shown
 xdotool key c
@@ -191,7 +228,6 @@ wait_until 45 "the text-cell chart in tmux" text_chart
 keep_shot xterm-tmux
 leave_to_menu
 tmux -L "$tmux_socket" kill-server 2>/dev/null
-menu_blue=(0 0 238)
 
 # 3. A wide xterm: 110x45 cells of a 12-point font, wider than xterm's 1000-pixel limit.
 start_xterm -ti vt340 -fa "DejaVu Sans Mono" -fs 12 -geometry 110x45
@@ -204,7 +240,6 @@ leave_to_menu
 
 # 4. kitty, when it is installed: the kitty protocol, with the 256-colour palette's blue.
 if command -v kitty >/dev/null; then
-  menu_blue=(0 0 175)
   start_terminal env LIBGL_ALWAYS_SOFTWARE=1 kitty --config NONE -o initial_window_width=900 \
     -o initial_window_height=600 -o remember_window_size=no
   check_image_terminal kitty

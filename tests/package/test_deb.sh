@@ -27,6 +27,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Maintainer)" == *?" <"*@*">" ]] || cli_fail "Maintainer: $(field Maintainer)"
 [ -n "$(field Section)" ] || cli_fail "no Section"
 [[ "$(field Description)" == *$'\n '* ]] || cli_fail "no long description: $(field Description)"
+# The description names every headless command, and the licence.
+for command in $("$prog" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p') MIT; do
+  [[ "$(field Description)" == *"$command"* ]] || cli_fail "the description does not name $command"
+done
 # libical3: loaded only when an export needs it, named by the build rather than found in the binary.
 for lib in libc6 libstdc++6 libpng16-16 libtinfo6 libical3; do
   [[ ", $(field Depends)" == *", $lib ("* ]] || cli_fail "Depends lacks $lib: $(field Depends)"
@@ -36,7 +40,8 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $1, $NF}')
 for f in "-rwxr-xr-x ./usr/bin/finnowcast" "-rw-r--r-- ./usr/share/man/man1/finnowcast.1.gz" \
          "-rw-r--r-- ./usr/share/doc/finnowcast/copyright" \
          "-rw-r--r-- ./usr/share/doc/finnowcast/changelog.gz" \
-         "-rw-r--r-- ./usr/share/doc/finnowcast/README.md"; do
+         "-rw-r--r-- ./usr/share/doc/finnowcast/README.md" \
+         "-rw-r--r-- ./usr/share/bash-completion/completions/finnowcast"; do
   grep -qxF -- "$f" <<<"$contents" || cli_fail "the package lacks $f"
 done
 

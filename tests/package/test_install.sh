@@ -27,7 +27,8 @@ for case in "/usr|usr" "|usr/local"; do
   run_make install DESTDIR="$root" ${prefix:+PREFIX="$prefix"}
   for f in bin/finnowcast share/man/man1/finnowcast.1 share/doc/finnowcast/README.md \
            share/doc/finnowcast/README-data.md share/doc/finnowcast/README-fonts.md \
-           share/doc/finnowcast/README-illinois-places.md; do
+           share/doc/finnowcast/README-illinois-places.md \
+           share/bash-completion/completions/finnowcast; do
     [ -s "$root/$dir/$f" ] || cli_fail "PREFIX=$prefix: $dir/$f is not installed"
   done
   [ -x "$root/$dir/bin/finnowcast" ] || cli_fail "PREFIX=$prefix: the program is not executable"

@@ -12,7 +12,7 @@ using term::InputEvent;
 
 // Keys as text: "c65" a character, "x72" an extended key, "m4@2,3" a mouse report
 // (condition, cell), "da62,4" a device-attributes reply, "gfx2,0,9,9" a graphics-attributes
-// reply, "kitty:ok".
+// reply, "kitty:ok", "osc:4;1;rgb:cdcd/0000/0000" an OSC string.
 std::string describe(const InputEvent& e) {
   switch (e.kind) {
     case InputEvent::Kind::Char:
@@ -31,6 +31,8 @@ std::string describe(const InputEvent& e) {
     }
     case InputEvent::Kind::KittyGraphics:
       return e.ok ? "kitty:ok" : "kitty:no";
+    case InputEvent::Kind::OperatingSystem:
+      return "osc:" + e.text;
   }
   return "?";
 }
@@ -102,8 +104,8 @@ TEST(InputDecoder, TerminalSequencesGivePcKeyCodes) {
       {"private csi", "\x1b[?1;2$yx", "c120"},
       {"focus events", "\x1b[I\x1b[O", ""},
       {"bracketed paste markers", "\x1b[200~hi\x1b[201~", "c104 c105"},
-      {"osc with bel", "\x1b]11;rgb:0000/0000/0000\x07x", "c120"},
-      {"osc with st", "\x1b]10;?\x1b\\x", "c120"},
+      {"osc with bel", "\x1b]11;rgb:0000/0000/0000\x07x", "osc:11;rgb:0000/0000/0000 c120"},
+      {"osc with st", "\x1b]10;?\x1b\\x", "osc:10;? c120"},
       {"dcs", "\x1bP1$r0m\x1b\\x", "c120"},
       {"interrupted csi", "\x1b[1;\x1b[A", "x72"},
       // Replies to the start-up queries.

@@ -125,11 +125,14 @@ TEST(Presenter, ColoursSwapRedAndBlueAndMarkBlink) {
   constexpr auto kTrue = display::ColorDepth::TrueColor;
   const Case cases[] = {
       {0x07, kAnsi, 3, "\x1b[0;37;40m"},
-      {0x1E, kAnsi, 3, "\x1b[0;93;44m"},    // yellow on blue
-      {0x4C, kAnsi, 3, "\x1b[0;91;41m"},    // light red on red
+      {0x1E, kAnsi, 3, "\x1b[0;93;44m"},  // yellow on blue
+      // Light red on red is 1.3:1 in xterm's colours: white instead.
+      {0x4C, kAnsi, 3, "\x1b[0;97;41m"},
       {0x31, kAnsi, 3, "\x1b[0;34;46m"},    // blue on cyan
       {0x96, kAnsi, 3, "\x1b[0;33;44;5m"},  // brown on blue, blinking
-      {0x06, kTrue, 3, "\x1b[0;38;2;170;85;0;48;2;0;0;0m"},
+      {0x03, kTrue, 3, "\x1b[0;38;2;0;170;170;48;2;0;0;0m"},
+      // Brown on black is 4.0:1 even in the exact colours: its bright twin, yellow.
+      {0x06, kTrue, 3, "\x1b[0;38;2;255;255;85;48;2;0;0;0m"},
       {0x6F, k256, 3, "\x1b[0;38;5;231;48;5;130m"},  // white on brown, brown kept
       {0x5F, kTrue, 3, "\x1b[0;38;2;255;255;255;48;2;170;0;170m"},
       // The monochrome adapter: normal, bright, underline, reverse, invisible.
@@ -167,7 +170,7 @@ TEST(Presenter, SmallTerminalGetsOneRequestThenTheWholeScreen) {
   small.termCols = 60;
   small.termRows = 20;
   const std::string request = p.update(t, small);
-  EXPECT_NE(request.find("Please enlarge the terminal to 80x24 (it is 60x20)."), std::string::npos);
+  EXPECT_NE(request.find("Please enlarge the terminal to 80x20 (it is 60x20)."), std::string::npos);
   EXPECT_EQ(p.update(t, small), "");
   t.at(0, 0) = pc::Cell{'!', 0x07};
   EXPECT_EQ(p.update(t, small), "");
@@ -181,19 +184,27 @@ TEST(Presenter, SmallTerminalGetsOneRequestThenTheWholeScreen) {
   EXPECT_GT(full.size(), 2000u);
 }
 
-TEST(Presenter, TwentyFourRowsShowAViewThatKeepsCursorAndTopWindowInSight) {
+TEST(Presenter, ShortTerminalsShowAViewThatKeepsCursorAndTopWindowInSight) {
   struct Case {
     const char* what;
+    int rows;
     int cursorRow;  // -1: hidden
     int focusTop, focusBottom;
     int top;
   };
   const Case cases[] = {
-      {"the main screen alone: its bottom frame line goes", 10, -1, -1, 0},
-      {"a window down to row 23", 12, 5, 23, 0},
-      {"a window whose shadow reaches row 24", 12, 5, 24, 1},
-      {"the cursor on row 24", 24, -1, -1, 1},
-      {"a window of the whole screen keeps its top", 3, 0, 24, 0},
+      {"the main screen alone: its bottom frame line goes", 24, 10, -1, -1, 0},
+      {"a window down to row 23", 24, 12, 5, 23, 0},
+      {"a window whose shadow reaches row 24", 24, 12, 5, 24, 1},
+      {"the cursor on row 24", 24, 24, -1, -1, 1},
+      {"a window of the whole screen keeps its top", 24, 3, 0, 24, 0},
+      // tmux in an 80x24 terminal: a pane of 23 rows.
+      {"23 rows: the main screen", 23, 10, -1, -1, 0},
+      {"23 rows: a window down to row 24", 23, 12, 5, 24, 2},
+      {"20 rows: a window down to row 23", 20, 12, 5, 23, 4},
+      {"20 rows: the cursor on row 24", 20, 24, -1, -1, 5},
+      {"20 rows: a tall window gives way to the cursor", 20, 22, 2, 24, 3},
+      {"20 rows: a window of the whole screen keeps its top", 20, 3, 0, 24, 0},
   };
   for (const Case& c : cases) {
     pc::TextMemory t = sampleScreen();
@@ -204,21 +215,30 @@ TEST(Presenter, TwentyFourRowsShowAViewThatKeepsCursorAndTopWindowInSight) {
     }
     t.setFocusRows(c.focusTop, c.focusBottom);
     const term::ScreenImage image = term::ScreenImage::of(t);
-    EXPECT_EQ(term::viewTop(image), c.top) << c.what;
+    EXPECT_EQ(term::viewTop(image, c.rows), c.top) << c.what;
 
     Presenter p;
     RenderOptions view;
-    view.termRows = 24;
+    view.termRows = c.rows;
     ModelTerminal model;
     const std::string out = p.update(t, view);
     model.run(out);
-    EXPECT_EQ(out.find("\x1b[25;"), std::string::npos) << "nothing is written below the terminal";
-    // The shown rows are the view's, the hidden edge is marked in the last column.
-    for (int r = 0; r < 24; ++r)
+    EXPECT_EQ(out.find("\x1b[" + std::to_string(c.rows + 1) + ";"), std::string::npos)
+        << "nothing is written below the terminal: " << c.what;
+    // The shown rows are the view's, each hidden edge is marked in the last column.
+    for (int r = 0; r < c.rows; ++r)
       for (int col = 0; col < 79; ++col)
         ASSERT_EQ(model.cells[r][col], display::cp437ToUtf8(t.at(r + c.top, col).ch))
             << c.what << " " << r << "," << col;
-    EXPECT_EQ(model.cells[c.top == 0 ? 23 : 0][79], c.top == 0 ? "▼" : "▲") << c.what;
+    if (c.top > 0) {
+      EXPECT_EQ(model.cells[0][79], "▲") << c.what;
+    }
+    if (c.top + c.rows < pc::kScreenRows) {
+      EXPECT_EQ(model.cells[c.rows - 1][79], "▼") << c.what;
+    }
+    if (c.cursorRow >= 0) {
+      EXPECT_NE(out.find("\x1b[?25h"), std::string::npos) << "the cursor is shown: " << c.what;
+    }
     // The same screen again writes nothing.
     EXPECT_EQ(p.update(t, view), "") << c.what;
   }

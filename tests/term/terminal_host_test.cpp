@@ -251,7 +251,7 @@ TEST(TerminalHost, GraphicsDetectionByQuery) {
     const std::string sent = pipes.shown();
     EXPECT_EQ(sent.find("\x1b_G") != std::string::npos, c.askKitty);
     // The geometry query goes before the device attributes, whose reply ends the wait.
-    EXPECT_NE(sent.find("\x1b[?2;1;0S\x1b[c"), std::string::npos);
+    EXPECT_NE(sent.find("\x1b[?2;4;0S\x1b[c"), std::string::npos);
     EXPECT_EQ(host.terminalSize().maxImageWidth, c.maxWidth) << c.reply;
     EXPECT_EQ(host.terminalSize().maxImageHeight, c.maxHeight) << c.reply;
     // Keys typed around the reply are kept.
@@ -299,6 +299,37 @@ TEST(TerminalHost, InputFloodKeepsMemoryBounded) {
   EXPECT_LT(peak - std::min(peak, before), kLimit) << "held for the input at its peak";
   ASSERT_TRUE(m.keyboard.hasKey());
   EXPECT_EQ(m.keyboard.take(), 'a');
+}
+
+TEST(TerminalHost, DetectionTakesThePaletteTheTerminalReports) {
+  struct Case {
+    std::string reply;
+    display::ColorDepth depth;
+    display::Rgb yellow;  // ANSI 3, the PC's brown
+  };
+  const display::Rgb xterm = display::kXtermAnsiPalette[3];
+  const Case cases[] = {
+      {"\x1b[?62c", display::ColorDepth::Ansi16, xterm},
+      // One to four hex digits a channel, ended by BEL or ST; entry 255 shows 256 colours.
+      {"\x1b]4;3;rgb:aaaa/5555/0000\x07\x1b]4;255;rgb:ee/ee/ee\x1b\\\x1b[?62c",
+       display::ColorDepth::Palette256,
+       {0xAA, 0x55, 0x00}},
+      {"\x1b]4;3;rgb:a/5/0\x1b\\\x1b]4;3;rgb:zz/00/00\x07\x1b[?62c",
+       display::ColorDepth::Ansi16,
+       {0xAA, 0x55, 0x00}},
+  };
+  for (const Case& c : cases) {
+    PipeTerminal pipes;
+    term::Terminal terminal(pipes.input[0], pipes.output[1]);
+    term::TerminalHost host(terminal, {});
+    pipes.type(c.reply);
+    host.detectGraphics(false);
+    EXPECT_NE(pipes.shown().find("\x1b]4;0;?;1;?"), std::string::npos);
+    EXPECT_EQ(host.colors().depth, c.depth) << c.reply;
+    const display::Rgb got = host.colors().ansi[3];
+    EXPECT_TRUE(got.r == c.yellow.r && got.g == c.yellow.g && got.b == c.yellow.b) << c.reply;
+    EXPECT_EQ(host.terminalSize().colors.depth, c.depth);
+  }
 }
 
 TEST(TerminalHost, DetectionGivesUpWhenNothingAnswers) {

@@ -204,7 +204,7 @@ TEST(TerminalSignals, ResizeRedrawsOrAsksForALargerTerminal) {
   raise(SIGWINCH);
   host.poll(m, 0);
   const std::string request = pty.drain();
-  EXPECT_NE(request.find("Please enlarge the terminal to 80x24 (it is 70x20)."), std::string::npos);
+  EXPECT_NE(request.find("Please enlarge the terminal to 80x20 (it is 70x20)."), std::string::npos);
   EXPECT_EQ(request.find('Q'), std::string::npos);
 
   resize(80, 25);
