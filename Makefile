@@ -27,7 +27,7 @@ DESTDIR ?=
 
 # Debian packages that building and running the program need.
 RUN_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libncurses-dev libical-dev libcctz-dev \
-                tzdata
+                tzdata libcairo2-dev libpango1.0-dev fonts-dejavu-core
 # What the tests, benchmarks, formatting, fuzzing, the X tests and the package checks add.
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev googletest libbenchmark-dev tmux \
                  libsixel-bin clang-format clang libclang-rt-14-dev xvfb xterm xdotool x11-apps \

@@ -26,6 +26,7 @@ declare -A allowed=(
   [chart]="astro print textui gfx pc state"
   [forecast]="chart astro pc state"  # the reports read the chart's own model run
   [export]="forecast chart astro pc"
+  [paper]="forecast model export pc"
   [shell]="chart places dates print astro textui gfx pc state"
 )
 

@@ -10,7 +10,7 @@ namespace app {
 const std::vector<CommandEntry>& headlessCommands() {
   static const std::vector<CommandEntry> kCommands = {
       {almanacCommand(), runAlmanac}, {chartCommand(), runChart}, {printCommand(), runPrint},
-      {periodsCommand(), runPeriods}, {monthCommand(), runMonth},
+      {periodsCommand(), runPeriods}, {monthCommand(), runMonth}, {yearCommand(), runYear},
   };
   return kCommands;
 }

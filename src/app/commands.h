@@ -39,5 +39,7 @@ const Command& periodsCommand();
 int runPeriods(const OptionValues& values);
 const Command& monthCommand();
 int runMonth(const OptionValues& values);
+const Command& yearCommand();
+int runYear(const OptionValues& values);
 
 }  // namespace app

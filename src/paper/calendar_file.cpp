@@ -1,0 +1,140 @@
+#include "paper/calendar_file.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+#include <png.h>
+
+#include <cerrno>
+#include <cmath>
+#include <csetjmp>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "paper/page_drawing.h"
+#include "pc/output_file.h"
+
+namespace paper {
+
+namespace {
+
+using Surface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
+using Context = std::unique_ptr<cairo_t, void (*)(cairo_t*)>;
+
+cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
+  auto* file = static_cast<pc::OutputFile*>(closure);
+  return file->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// A failed cairo step without an errno of the file's own counts as an I/O error.
+int finish(pc::OutputFile& file, cairo_status_t status) {
+  if (status != CAIRO_STATUS_SUCCESS && file.ok()) file.fail(EIO);
+  if (file.commit()) return 0;
+  return file.error() != 0 ? file.error() : EIO;
+}
+
+// Draws the pages on a vector surface that streams into the file.
+int writeVector(const std::string& path, FileKind kind, PaperSize paper,
+                const std::function<void(cairo_t*)>& pages) {
+  pc::OutputFile file(path);
+  if (!file.ok()) return file.error() != 0 ? file.error() : EIO;
+  Surface surface(
+      kind == FileKind::Pdf
+          ? cairo_pdf_surface_create_for_stream(writeToFile, &file, paper.width, paper.height)
+          : cairo_svg_surface_create_for_stream(writeToFile, &file, paper.width, paper.height),
+      cairo_surface_destroy);
+  if (kind == FileKind::Pdf)
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Finnowcast");
+  else
+    cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PT);
+  {
+    Context cr(cairo_create(surface.get()), cairo_destroy);
+    pages(cr.get());
+    if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) file.fail(EIO);
+  }
+  cairo_surface_finish(surface.get());
+  return finish(file, cairo_surface_status(surface.get()));
+}
+
+// libpng's write callback: the bytes go to the output file; a failure is kept in the file.
+void pngWrite(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<pc::OutputFile*>(png_get_io_ptr(png))->write(data, length);
+}
+void pngFlush(png_structp) {}
+
+// The page holds only greys, so it is written as an 8-bit grey image: a quarter of the bytes
+// of colour to compress, and a file a fraction of the size.
+bool writeGreyPng(pc::OutputFile& file, cairo_surface_t* image) {
+  const int width = cairo_image_surface_get_width(image);
+  const int height = cairo_image_surface_get_height(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const unsigned char* pixels = cairo_image_surface_get_data(image);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  std::vector<png_byte> row(static_cast<std::size_t>(width));
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &file, pngWrite, pngFlush);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, 3);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y) {
+    const auto* source =
+        reinterpret_cast<const std::uint32_t*>(pixels + std::ptrdiff_t(y) * stride);
+    for (int x = 0; x < width; ++x)
+      row[static_cast<std::size_t>(x)] = static_cast<png_byte>((source[x] >> 8) & 0xFF);  // green
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return file.ok();
+}
+
+int writePng(const std::string& path, const MonthPage& page, PaperSize paper, WeekStart start) {
+  pc::OutputFile file(path);
+  if (!file.ok()) return file.error() != 0 ? file.error() : EIO;
+  Surface surface(
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(std::lround(paper.width * kPngScale)),
+                                 int(std::lround(paper.height * kPngScale))),
+      cairo_surface_destroy);
+  cairo_status_t status = cairo_surface_status(surface.get());
+  if (status == CAIRO_STATUS_SUCCESS) {
+    Context cr(cairo_create(surface.get()), cairo_destroy);
+    cairo_scale(cr.get(), kPngScale, kPngScale);
+    drawMonthPage(cr.get(), page, paper, start);
+    status = cairo_status(cr.get());
+  }
+  cairo_surface_flush(surface.get());
+  if (status == CAIRO_STATUS_SUCCESS && !writeGreyPng(file, surface.get()))
+    status = CAIRO_STATUS_WRITE_ERROR;
+  return finish(file, status);
+}
+
+}  // namespace
+
+int writeMonthFile(const std::string& path, FileKind kind, const MonthPage& page, PaperSize paper,
+                   WeekStart start) {
+  if (kind == FileKind::Png) return writePng(path, page, paper, start);
+  return writeVector(path, kind, paper,
+                     [&](cairo_t* cr) { drawMonthPage(cr, page, paper, start); });
+}
+
+int writeYearPdf(const std::string& path, const YearBook& year, PaperSize paper, WeekStart start) {
+  return writeVector(path, FileKind::Pdf, paper, [&](cairo_t* cr) {
+    drawBestDaysPage(cr, year, paper);
+    cairo_show_page(cr);
+    for (const MonthPage& page : year.months) {
+      drawMonthPage(cr, page, paper, start);
+      cairo_show_page(cr);
+    }
+  });
+}
+
+}  // namespace paper
