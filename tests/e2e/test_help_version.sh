@@ -30,6 +30,8 @@ for command in $commands; do
   # The option that chooses the day: a month at a glance takes its month instead.
   if [ "$command" = month ]; then
     when=(--month 6) bad=(--month 13) name=--month
+  elif [ "$command" = year ]; then
+    when=(--year 2027) bad=(--year 1800) name=--year
   else
     when=(--date 06-21) bad=(--date 13-01) name=--date
   fi
