@@ -19,15 +19,16 @@ declare -A allowed=(
   [display]="gfx pc"
   [term]="display gfx pc"
   [astro]="pc"
+  [model]="astro pc"
   [textui]="pc state"
   [print]="textui gfx pc state"
   [places]="textui print pc state"  # the profile keeps the printer choice (PrinterState)
   [dates]="textui pc state"
-  [chart]="astro print textui gfx pc state"
-  [forecast]="chart astro pc state"  # the reports read the chart's own model run
-  [export]="forecast chart astro pc"
+  [chart]="model astro print textui gfx pc state"
+  [forecast]="model astro pc"
+  [export]="forecast model astro pc"
   [paper]="forecast model export pc"
-  [shell]="chart places dates print astro textui gfx pc state"
+  [shell]="chart places dates print model astro textui gfx pc state"
 )
 
 failures=0

@@ -7,7 +7,7 @@
 #include "app/command_inputs.h"
 #include "app/commands.h"
 #include "astro/almanac.h"
-#include "chart/chart_time_base.h"
+#include "model/chart_time_base.h"
 #include "state/app_state.h"
 
 namespace app {
@@ -38,7 +38,7 @@ int runAlmanac(const OptionValues& values) {
   const MonthDay d = day.date;
   const astro::Almanac almanac =
       astro::computeAlmanac(astro::Observer{p.latitude, p.longitude, p.timeZone}, year, d.month0,
-                            d.day, chart::chartTimeBase(year, d.month0, d.day).chartStart);
+                            d.day, model::chartTimeBase(year, d.month0, d.day).chartStart);
   const AlmanacQuery query{p.name, p.latitude, p.longitude, p.timeZone, year, d.month0, d.day};
   const std::string text = values.has("--json")
                                ? formatAlmanacJson(query, almanac.days, almanac.flags)

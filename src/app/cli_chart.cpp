@@ -9,10 +9,10 @@
 #include "app/forecast_inputs.h"
 #include "chart/chart_entry.h"
 #include "chart/chart_state.h"
-#include "chart/species.h"
 #include "display/png_file.h"
 #include "export/forecast_json.h"
 #include "forecast/periods.h"
+#include "model/species.h"
 #include "pc/machine.h"
 #include "state/app_state.h"
 
@@ -26,18 +26,13 @@ constexpr int kDefaultZone = 6;
 // What the drawing just computed, read back from the chart's own state: the periods and the
 // rating come from the very scan and curve that were drawn.
 exporter::ChartFacts chartFacts(const chart::ChartState& drawn) {
+  const model::ModelRun& run = drawn.run;
   exporter::ChartFacts facts;
-  facts.days = drawn.days;
-  facts.curve = drawn.curve;
-  facts.curveHeight = drawn.curveHeight;
-  facts.seasonDay = drawn.seasonDay;
-  facts.species = chart::rankSpecies(drawn.seasonDay);
-  forecast::ModelRun run;
-  run.curve = drawn.curve;
-  run.peaks = drawn.peaks;
-  run.chartStart = drawn.chartStart;
-  run.curveHeight = drawn.curveHeight;
-  run.seasonDay = drawn.seasonDay;
+  facts.days = run.days;
+  facts.curve = run.curve;
+  facts.curveHeight = run.curveHeight;
+  facts.seasonDay = run.seasonDay;
+  facts.species = model::rankSpecies(run.seasonDay);
   facts.forecast = forecast::forecastDay(run);
   return facts;
 }

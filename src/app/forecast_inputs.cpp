@@ -4,7 +4,7 @@
 
 #include "app/command_error.h"
 #include "astro/almanac.h"
-#include "chart/chart_time_base.h"
+#include "model/chart_time_base.h"
 #include "pc/output_file.h"
 
 namespace app {
@@ -16,7 +16,7 @@ exporter::ReportPlace reportPlace(const places::Place& place) {
 }
 
 forecast::ChartInputs chartInputs(const places::Place& place, int year, int month0, int day) {
-  const chart::ChartTimeBase base = chart::chartTimeBase(year, month0, day);
+  const model::ChartTimeBase base = model::chartTimeBase(year, month0, day);
   const astro::Observer observer{place.latitude, place.longitude, place.timeZone};
   return {astro::computeAlmanac(observer, year, month0, day, base.chartStart).days,
           base.chartStart};

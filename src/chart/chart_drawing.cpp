@@ -6,9 +6,9 @@
 #include "astro/clock_text.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_status.h"
-#include "chart/chart_time_base.h"
-#include "chart/species.h"
 #include "gfx/graphics.h"
+#include "model/chart_time_base.h"
+#include "model/species.h"
 #include "pc/clock.h"
 #include "pc/machine.h"
 #include "state/app_state.h"
@@ -64,12 +64,13 @@ void drawProductLine(const ChartState& state, const ChartLayout& layout, int cls
   selectTextFont(cls);
 }
 
-void drawMoonText(const ChartState& state, const ChartLayout& layout, int cls) {
+void drawMoonText(const model::ChartDays& days, const ChartState& state, const ChartLayout& layout,
+                  int cls) {
   char line[160];
   std::snprintf(line, sizeof line,
                 "Moon is %s%2d%% illuminated   \xB3   Moon is %s%2d%% illuminated",
-                moonWord(state.days, 1).c_str(), static_cast<int>(state.days[1].moonIllumination),
-                moonWord(state.days, 2).c_str(), static_cast<int>(state.days[2].moonIllumination));
+                moonWord(days, 1).c_str(), static_cast<int>(days[1].moonIllumination),
+                moonWord(days, 2).c_str(), static_cast<int>(days[2].moonIllumination));
   gfx::setColor(kLightMagenta);
   centred();
   if (cls == 0) setUserScaledStyle(gfx::kSmallFont, 3, 2, 3, 4);
@@ -132,7 +133,8 @@ void drawHourMark(int x, int hour, int& midnights, const std::array<std::string,
   centred();
 }
 
-void drawMoonRunLabels(const MoonRun& run, const ChartDays& days, const ChartLayout& layout) {
+void drawMoonRunLabels(const model::MoonRun& run, const model::ChartDays& days,
+                       const ChartLayout& layout) {
   gfx::setWriteMode(gfx::kCopyWrite);
   gfx::setColor(kBlack);
   if (run.close > 80)
@@ -147,7 +149,8 @@ void drawMoonRunLabels(const MoonRun& run, const ChartDays& days, const ChartLay
   gfx::setWriteMode(gfx::kXorWrite);
 }
 
-void drawSunRunLabels(const SunRun& run, const astro::DayEvents& day, const ChartLayout& layout) {
+void drawSunRunLabels(const model::SunRun& run, const astro::DayEvents& day,
+                      const ChartLayout& layout) {
   if (run.close <= 80) return;
   gfx::setWriteMode(gfx::kCopyWrite);
   gfx::setColor(kBlack);
@@ -173,12 +176,12 @@ void drawLeftScale(const ChartLayout& layout, float scale) {
 
 void drawSpeciesPanel(const ChartState& state, const ChartLayout& layout, int cls, float scale,
                       int seasonDayValue) {
-  const auto ranks = rankSpecies(seasonDayValue);
+  const auto ranks = model::rankSpecies(seasonDayValue);
   const int w = gfx::textWidth("Largemouth Bass");
   const double h = state.letterHeight;
   const int top = layout.scaleMidY + layout.yScalePercent;
   auto nameY = [&](int r) { return static_cast<int>(top + (1.5 * r + 3) * h); };
-  for (int r = 0; r < kSpeciesCount; ++r) {
+  for (int r = 0; r < model::kSpeciesCount; ++r) {
     const int y = nameY(r);
     clearBox(550, y, 562, static_cast<int>(y + 1.5 * h));
     gfx::setColor(kLightGreen);
@@ -186,7 +189,7 @@ void drawSpeciesPanel(const ChartState& state, const ChartLayout& layout, int cl
   }
   gfx::setColor(kLightCyan);
   gfx::setWriteMode(gfx::kCopyWrite);
-  for (int r = 0; r < kSpeciesCount; ++r) {
+  for (int r = 0; r < model::kSpeciesCount; ++r) {
     const int level = ranks[static_cast<std::size_t>(r)].level;
     int y = layout.scaleMidY + static_cast<int>(2.0f * static_cast<float>(level - 50) * scale);
     if (cls == 0) y += 5;
@@ -198,17 +201,17 @@ void drawSpeciesPanel(const ChartState& state, const ChartLayout& layout, int cl
   centred();
 }
 
-void drawCurve(const ActivityCurve& curve, const ChartLayout& layout) {
+void drawCurve(const model::ActivityCurve& curve, const ChartLayout& layout) {
   gfx::setColor(kWhite);
   gfx::setWriteMode(gfx::kCopyWrite);
   gfx::moveTo(1, layout.baselineY);
-  for (int x = kFirstColumn; x <= kLastColumn; ++x)
+  for (int x = model::kFirstColumn; x <= model::kLastColumn; ++x)
     gfx::lineTo(x, layout.baselineY - static_cast<int>(curve[static_cast<std::size_t>(x)]));
 }
 
 }  // namespace
 
-std::string moonWord(const ChartDays& days, int d) {
+std::string moonWord(const model::ChartDays& days, int d) {
   const auto& prev = days[static_cast<std::size_t>(d - 1)];
   const auto& self = days[static_cast<std::size_t>(d)];
   const auto& next = days[static_cast<std::size_t>(d + 1)];
@@ -229,7 +232,7 @@ std::string moonWord(const ChartDays& days, int d) {
 AlmanacFunction realAlmanac(const ChartRequest& request) {
   return
       [observer = request.observer, year = request.year, month = request.month, day = request.day](
-          ChartDays& days, std::time_t chartStart, const std::function<void()>& progress) {
+          model::ChartDays& days, std::time_t chartStart, const std::function<void()>& progress) {
         days = astro::computeAlmanac(observer, year, month, day, chartStart, progress).days;
       };
 }
@@ -246,13 +249,40 @@ ChartRequest currentChartRequest() {
   return request;
 }
 
-ChartDrawing drawChart(ChartState& state, const ChartRequest& request) {
+ChartModel computeChartModel(const ChartRequest& request, int curveHeight,
+                             const std::function<void()>& progress) {
+  ChartModel computed;
+  int* counter = &computed.blinks.almanac;
+  const std::function<void()> step = [&counter, &progress] {
+    if (progress) progress();
+    ++*counter;
+  };
+  const model::ChartTimeBase base = model::chartTimeBase(request.year, request.month, request.day);
+  model::ChartDays days{};
+  if (request.almanac) request.almanac(days, base.chartStart, step);
+  counter = &computed.blinks.smoothing;
+  computed.run = model::runModel(days, base.chartStart, curveHeight, step);
+  return computed;
+}
+
+ChartDrawing computeAndDrawChart(ChartState& state, const ChartRequest& request) {
+  WorkingBlinks blinks;
+  if (!state.redrawOnly) {
+    ChartModel computed = computeChartModel(
+        request, chartLayout(layoutClass(state.maxY)).curveHeight, [] { pc::checkBreak(); });
+    state.run = std::move(computed.run);
+    blinks = computed.blinks;
+  }
+  return drawChart(state, request, state.run, blinks);
+}
+
+ChartDrawing drawChart(ChartState& state, const ChartRequest& request, const model::ModelRun& run,
+                       WorkingBlinks blinks) {
   ChartDrawing drawing;
   const int cls = layoutClass(state.maxY);
   drawing.layoutClass = cls;
   const ChartLayout& layout = chartLayout(cls);
   const float scale = static_cast<float>(layout.yScalePercent) / 100.0f;
-  if (!state.redrawOnly) clearCurve(state.curve);
   pc::delayMs(500);
 
   drawTitle(state, request, cls);
@@ -260,22 +290,20 @@ ChartDrawing drawChart(ChartState& state, const ChartRequest& request) {
   gfx::rectangle(0, cls == 0 ? 8 : 10, state.maxX, state.maxY);
   gfx::setFillStyle(gfx::kEmptyFill, 0);
 
-  const ChartTimeBase base = chartTimeBase(request.year, request.month, request.day);
-  const std::array<std::string, 4> labels = dayLabels(base.midnight);
+  const std::array<std::string, 4> labels = dayLabels(run.chartStart + 8 * 3600);
 
   drawProductLine(state, layout, cls);
 
   showStatus(state, cls, "Performing Astronomy Calculations ...");
-  if (!state.redrawOnly && request.almanac)
-    request.almanac(state.days, base.chartStart, [&state] { toggleWorking(state); });
+  for (int i = 0; i < blinks.almanac; ++i) toggleWorking(state);
 
-  drawMoonText(state, layout, cls);
+  drawMoonText(run.days, state, layout, cls);
 
   showStatus(state, cls, "Calculating Predictions ...");
   gfx::setColor(kYellow);
   gfx::line(1, layout.headerRuleY, state.maxX - 1, layout.headerRuleY);
 
-  drawing.columnTimes.assign(kCurveSize, std::array<char, 6>{});
+  drawing.columnTimes.assign(model::kCurveSize, std::array<char, 6>{});
   centred();
   gfx::setColor(kYellow);
   text(58, layout.moonCaptionY, "MOON");
@@ -285,14 +313,14 @@ ChartDrawing drawChart(ChartState& state, const ChartRequest& request) {
   text(586, layout.sunLabelY, "SUN");
   gfx::setWriteMode(gfx::kXorWrite);
 
-  CurveScan scan(state.curve, state.days, state.redrawOnly);
+  // The scan again, for the runs the bars show; it leaves the curve as it is.
+  model::ActivityCurve samples = run.curve;
+  model::CurveScan scan(samples, run.days, true);
   int midnights = 0;
-  std::tm lastColumn{};
-  for (int x = kFirstColumn; x <= kLastColumn; ++x) {
+  for (int x = model::kFirstColumn; x <= model::kLastColumn; ++x) {
     pc::checkBreak();
-    const std::tm clock = pc::localTime(columnInstant(base, x));
-    lastColumn = clock;
-    const ColumnStep step = scan.step(x, clock.tm_hour, clock.tm_min);
+    const std::tm clock = pc::localTime(model::columnInstant(run.chartStart, x));
+    const model::ColumnStep step = scan.step(x, clock.tm_hour, clock.tm_min);
     std::snprintf(drawing.columnTimes[static_cast<std::size_t>(x - 1)].data(), 6, "%d:%2.2d",
                   clock.tm_hour, clock.tm_min);
     if (clock.tm_min == 0 && clock.tm_hour % 2 == 0)
@@ -301,32 +329,23 @@ ChartDrawing drawChart(ChartState& state, const ChartRequest& request) {
       gfx::setColor(kYellow);
       gfx::line(x, layout.moonBarTop, x, layout.moonBarBottom);
     }
-    if (step.moonClosed) drawMoonRunLabels(*step.moonClosed, state.days, layout);
+    if (step.moonClosed) drawMoonRunLabels(*step.moonClosed, run.days, layout);
     if (step.sunUp) {
       gfx::setColor(kLightRed);
       gfx::line(x, layout.sunBarTop, x, layout.sunBarBottom);
     }
     if (step.sunClosed)
-      drawSunRunLabels(*step.sunClosed, state.days[static_cast<std::size_t>(step.dayIndex)],
-                       layout);
+      drawSunRunLabels(*step.sunClosed, run.days[static_cast<std::size_t>(step.dayIndex)], layout);
   }
   scan.finish();
-  if (!state.redrawOnly) {
-    state.peaks = scan.peaks();
-    state.chartStart = base.chartStart;
-    state.curveHeight = layout.curveHeight;
-    state.seasonDay = seasonDay(lastColumn);
-  }
 
   drawLeftScale(layout, scale);
-  if (state.speciesPanelHidden == 0)
-    drawSpeciesPanel(state, layout, cls, scale, seasonDay(lastColumn));
+  if (state.speciesPanelHidden == 0) drawSpeciesPanel(state, layout, cls, scale, run.seasonDay);
 
   showStatus(state, cls, "Computing and Smoothing Fishing Prediction Curve ...");
-  if (!state.redrawOnly)
-    smoothAndScale(state.curve, state.work, layout.curveHeight, [&state] { toggleWorking(state); });
+  for (int i = 0; i < blinks.smoothing; ++i) toggleWorking(state);
 
-  drawCurve(state.curve, layout);
+  drawCurve(run.curve, layout);
   showStatus(state, cls, "");
   return drawing;
 }

@@ -1,6 +1,7 @@
 #include "chart/chart_entry.h"
 
 #include "chart/chart_drawing.h"
+#include "chart/chart_layout.h"
 #include "chart/chart_run.h"
 #include "chart/chart_state.h"
 #include "chart/chart_status.h"
@@ -90,7 +91,11 @@ gfx::Framebuffer drawChartPicture(std::string_view adapter, bool speciesPanel) {
   GraphicsSession graphics(state);
   if (!speciesPanel) state.speciesPanelHidden = 1;
   state.redrawOnly = false;
-  drawChart(state, currentChartRequest());
+  // Nobody watches this screen: the model is computed first, and no "Working" blinks.
+  const ChartRequest request = currentChartRequest();
+  state.run =
+      computeChartModel(request, chartLayout(layoutClass(state.maxY)).curveHeight, nullptr).run;
+  drawChart(state, request, state.run, WorkingBlinks{0, 2});
   gfx::Framebuffer picture = *gfx::activeFramebuffer();
   return picture;
 }

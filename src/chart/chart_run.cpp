@@ -45,7 +45,7 @@ class Cursor {
   ChartState& state_;
   const ChartDrawing& drawing_;
   const ChartLayout& layout_;
-  int column_ = kLastColumn;
+  int column_ = model::kLastColumn;
 };
 
 // Reads the byte after a 0: the scan code of an extended key.
@@ -132,7 +132,7 @@ bool runKeyLoop(ChartState& state, const ChartDrawing& drawing) {
 void runChart(ChartState& state, const ChartRequest& request) {
   LeaveGuard guard{state};
   for (;;) {
-    const ChartDrawing drawing = drawChart(state, request);
+    const ChartDrawing drawing = computeAndDrawChart(state, request);
     if (!runKeyLoop(state, drawing)) return;
     state.speciesPanelHidden ^= 1;
     gfx::clearDevice();

@@ -1,26 +1,16 @@
 #pragma once
-// What the chart keeps between drawings and between charts: the curve and its work arrays,
-// the four days' events, the redraw and species-panel flags, and the screen measures taken
-// when graphics starts.
+// What the chart keeps between drawings and between charts: the model run it was drawn from,
+// the redraw and species-panel flags, and the screen measures taken when graphics starts.
 
-#include <ctime>
 #include <string>
-#include <vector>
 
-#include "chart/activity_curve.h"
+#include "model/model_run.h"
 
 namespace chart {
 
 struct ChartState {
-  ActivityCurve curve{};
-  SmoothingWork work;
-  ChartDays days{};
-  // Of the latest chart that was not a redraw: the peaks its scan added, the instant of its
-  // column 1 and the curve height it was scaled to, so that its results can be reported.
-  std::vector<PeakRecord> peaks;
-  std::time_t chartStart = 0;
-  int curveHeight = 0;
-  int seasonDay = 0;  // of the species ranking
+  // Of the latest chart that was not a redraw: its model run, which a redraw draws again.
+  model::ModelRun run;
   // Set by 'T': draw again from the stored results without recomputing anything.
   bool redrawOnly = false;
   int speciesPanelHidden = 0;

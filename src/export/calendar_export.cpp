@@ -40,11 +40,11 @@ std::string summaryOf(const forecast::SolunarEvent& e, const forecast::DayForeca
 }
 
 std::string descriptionOf(const forecast::SolunarEvent& e, const forecast::DayForecast& day) {
-  static const std::map<chart::PeakKind, const char*> kWhat = {
-      {chart::PeakKind::Overhead, "Moon overhead"},
-      {chart::PeakKind::Underfoot, "Moon underfoot"},
-      {chart::PeakKind::Moonrise, "Moonrise"},
-      {chart::PeakKind::Moonset, "Moonset"},
+  static const std::map<model::PeakKind, const char*> kWhat = {
+      {model::PeakKind::Overhead, "Moon overhead"},
+      {model::PeakKind::Underfoot, "Moon underfoot"},
+      {model::PeakKind::Moonrise, "Moonrise"},
+      {model::PeakKind::Moonset, "Moonset"},
   };
   return std::string(kWhat.at(e.event)) + " at " +
          forecast::hoursText(forecast::clockHours(day, e.centre)) + " local time. Day rating " +
@@ -72,7 +72,7 @@ std::string calendarText(const ReportPlace& place, const std::vector<CalendarDay
   icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
   for (const CalendarDay& day : days) {
     if (day.forecast == nullptr) continue;
-    std::map<chart::PeakKind, int> seen;
+    std::map<model::PeakKind, int> seen;
     for (const forecast::SolunarEvent& e : day.forecast->events) {
       if (e.kind == forecast::PeriodKind::Sun) continue;
       icalcomponent* event = icalcomponent_new_vevent();

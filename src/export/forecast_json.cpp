@@ -24,7 +24,7 @@ void hoursField(JsonWriter& w, const std::string& name, double hours) {
   w.value(forecast::hoursText(hours));
 }
 
-void writeMoonPhase(JsonWriter& w, const chart::ChartDays& days) {
+void writeMoonPhase(JsonWriter& w, const model::ChartDays& days) {
   w.key("moonPhase");
   w.value(forecast::chosenDayPhase(days));
 }
@@ -176,7 +176,7 @@ std::string chartJson(const ReportPlace& place, int year, int month0, int day,
   w.value(chart.seasonDay);
   w.key("species");
   w.beginArray();
-  for (const chart::SpeciesRank& s : chart.species) {
+  for (const model::SpeciesRank& s : chart.species) {
     w.beginObject();
     w.key("name");
     w.value(s.name);

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "astro/day_events.h"
-#include "chart/activity_curve.h"
-#include "chart/species.h"
 #include "export/json_writer.h"
 #include "forecast/month.h"
 #include "forecast/periods.h"
+#include "model/activity_curve.h"
+#include "model/species.h"
 
 namespace exporter {
 
@@ -47,11 +47,11 @@ std::string monthJson(const ReportPlace& place, int year, int month0,
 
 /// What a drawn chart holds.
 struct ChartFacts {
-  chart::ChartDays days{};
-  chart::ActivityCurve curve{};
+  model::ChartDays days{};
+  model::ActivityCurve curve{};
   int curveHeight = 0;
   int seasonDay = 0;
-  std::array<chart::SpeciesRank, chart::kSpeciesCount> species{};
+  std::array<model::SpeciesRank, model::kSpeciesCount> species{};
   forecast::DayForecast forecast;
 };
 /// chart --json: the four days, the season day, the ranking, the 640 samples as drawn, the

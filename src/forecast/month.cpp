@@ -9,7 +9,7 @@ namespace forecast {
 ForecastOfDay forecastOf(const ChartInputs& inputs) {
   ForecastOfDay out;
   out.inputs = inputs;
-  out.run = runModel(inputs.days, inputs.chartStart, reportCurveHeight());
+  out.run = model::runModel(inputs.days, inputs.chartStart, model::reportCurveHeight());
   out.day = forecastDay(out.run);
   return out;
 }

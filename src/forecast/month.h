@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "forecast/model_run.h"
 #include "forecast/periods.h"
+#include "model/model_run.h"
 
 namespace forecast {
 
 /// What a chart of one day of the month is computed from: the almanac's four days and the
 /// instant of the chart's column 1.
 struct ChartInputs {
-  chart::ChartDays days{};
+  model::ChartDays days{};
   std::time_t chartStart = 0;
 };
 using ChartInputsOfDay = std::function<ChartInputs(int dayOfMonth)>;
@@ -23,7 +23,7 @@ using ChartInputsOfDay = std::function<ChartInputs(int dayOfMonth)>;
 /// One day as its chart computes it.
 struct ForecastOfDay {
   ChartInputs inputs;
-  ModelRun run;
+  model::ModelRun run;
   DayForecast day;
 };
 
@@ -32,7 +32,7 @@ ForecastOfDay forecastOf(const ChartInputs& inputs);
 
 struct MonthDay {
   int dayOfMonth = 1;
-  chart::ChartDays days{};
+  model::ChartDays days{};
   std::string_view phase;  // of the chosen day
   DayForecast forecast;
   bool best = false;

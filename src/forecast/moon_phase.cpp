@@ -10,7 +10,7 @@ std::string_view moonPhaseName(double illumination, bool growing) {
   return growing ? "Waxing Gibbous" : "Waning Gibbous";
 }
 
-std::string_view chosenDayPhase(const chart::ChartDays& days) {
+std::string_view chosenDayPhase(const model::ChartDays& days) {
   return moonPhaseName(days[1].moonIllumination,
                        days[2].moonIllumination > days[0].moonIllumination);
 }

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "chart/activity_curve.h"
+#include "model/activity_curve.h"
 
 namespace forecast {
 
@@ -15,6 +15,6 @@ std::string_view moonPhaseName(double illumination, bool growing);
 
 /// The phase of chart day 1 (the chosen day), growing when the next day's illumination is
 /// above the day before's.
-std::string_view chosenDayPhase(const chart::ChartDays& days);
+std::string_view chosenDayPhase(const model::ChartDays& days);
 
 }  // namespace forecast

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "chart/chart_time_base.h"
+#include "model/chart_time_base.h"
 #include "pc/clock.h"
 
 namespace forecast {
@@ -21,34 +21,34 @@ constexpr int kStandardMidnight2 = 321;
 
 }  // namespace
 
-PeriodKind periodKindOf(chart::PeakKind event) {
+PeriodKind periodKindOf(model::PeakKind event) {
   switch (event) {
-    case chart::PeakKind::Overhead:
-    case chart::PeakKind::Underfoot:
+    case model::PeakKind::Overhead:
+    case model::PeakKind::Underfoot:
       return PeriodKind::Major;
-    case chart::PeakKind::Moonrise:
-    case chart::PeakKind::Moonset:
+    case model::PeakKind::Moonrise:
+    case model::PeakKind::Moonset:
       return PeriodKind::Minor;
-    case chart::PeakKind::Sunrise:
-    case chart::PeakKind::Sunset:
+    case model::PeakKind::Sunrise:
+    case model::PeakKind::Sunset:
       break;
   }
   return PeriodKind::Sun;
 }
 
-std::string_view eventName(chart::PeakKind event) {
+std::string_view eventName(model::PeakKind event) {
   switch (event) {
-    case chart::PeakKind::Overhead:
+    case model::PeakKind::Overhead:
       return "overhead";
-    case chart::PeakKind::Underfoot:
+    case model::PeakKind::Underfoot:
       return "underfoot";
-    case chart::PeakKind::Moonrise:
+    case model::PeakKind::Moonrise:
       return "moonrise";
-    case chart::PeakKind::Moonset:
+    case model::PeakKind::Moonset:
       return "moonset";
-    case chart::PeakKind::Sunrise:
+    case model::PeakKind::Sunrise:
       return "sunrise";
-    case chart::PeakKind::Sunset:
+    case model::PeakKind::Sunset:
       break;
   }
   return "sunset";
@@ -66,30 +66,30 @@ std::string_view kindName(PeriodKind kind) {
   return "sun";
 }
 
-DayForecast forecastDay(const ModelRun& run) {
+DayForecast forecastDay(const model::ModelRun& run) {
   DayForecast day;
   // The scan moves to the next chart day at each column whose clock shows 00:00; day 1 runs
   // from the first such column to the second.
   int midnights = 0;
-  for (int x = chart::kFirstColumn; x <= chart::kLastColumn && midnights < 2; ++x) {
-    const std::tm clock = pc::localTime(chart::columnInstant(run.chartStart, x));
+  for (int x = model::kFirstColumn; x <= model::kLastColumn && midnights < 2; ++x) {
+    const std::tm clock = pc::localTime(model::columnInstant(run.chartStart, x));
     if (clock.tm_hour != 0 || clock.tm_min != 0) continue;
     (midnights == 0 ? day.firstColumn : day.endColumn) = x;
     ++midnights;
   }
   if (midnights == 0) day.firstColumn = kStandardMidnight1;
   if (midnights < 2) day.endColumn = kStandardMidnight2;
-  day.dayStart = chart::columnInstant(run.chartStart, day.firstColumn);
-  day.dayEnd = chart::columnInstant(run.chartStart, day.endColumn);
+  day.dayStart = model::columnInstant(run.chartStart, day.firstColumn);
+  day.dayEnd = model::columnInstant(run.chartStart, day.endColumn);
   day.weekday = pc::localTime(day.dayStart).tm_wday;
 
-  for (const chart::PeakRecord& peak : run.peaks) {
+  for (const model::PeakRecord& peak : run.peaks) {
     if (peak.column < day.firstColumn || peak.column >= day.endColumn) continue;
     SolunarEvent e;
     e.event = peak.kind;
     e.kind = periodKindOf(peak.kind);
     e.column = peak.column;
-    e.centre = chart::columnInstant(run.chartStart, peak.column);
+    e.centre = model::columnInstant(run.chartStart, peak.column);
     const std::time_t half = e.kind == PeriodKind::Major   ? kHalfMajor
                              : e.kind == PeriodKind::Minor ? kHalfMinor
                                                            : 0;

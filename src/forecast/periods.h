@@ -8,24 +8,24 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/activity_curve.h"
-#include "forecast/model_run.h"
 #include "forecast/rating.h"
+#include "model/activity_curve.h"
+#include "model/model_run.h"
 
 namespace forecast {
 
 enum class PeriodKind { Major, Minor, Sun };
 
 /// Major for the moon overhead and underfoot, minor for moonrise and moonset, sun otherwise.
-PeriodKind periodKindOf(chart::PeakKind event);
+PeriodKind periodKindOf(model::PeakKind event);
 /// "overhead", "underfoot", "moonrise", "moonset", "sunrise", "sunset".
-std::string_view eventName(chart::PeakKind event);
+std::string_view eventName(model::PeakKind event);
 /// "major", "minor", "sun".
 std::string_view kindName(PeriodKind kind);
 
 /// One peak of the model within the day.
 struct SolunarEvent {
-  chart::PeakKind event = chart::PeakKind::Sunrise;
+  model::PeakKind event = model::PeakKind::Sunrise;
   PeriodKind kind = PeriodKind::Sun;
   int column = 0;          // the column the model centred its peak on
   std::time_t centre = 0;  // that column's instant
@@ -52,7 +52,7 @@ struct DayForecast {
 };
 
 /// The chosen day's events and rating, all read from the run.
-DayForecast forecastDay(const ModelRun& run);
+DayForecast forecastDay(const model::ModelRun& run);
 
 /// Local clock hours of an instant of the day, with the day's end as 24.0.
 double clockHours(const DayForecast& day, std::time_t instant);

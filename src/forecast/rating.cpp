@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/chart_layout.h"
+#include "model/rating_scale.h"
 
 namespace forecast {
 
@@ -14,16 +14,14 @@ std::string_view ratingWord(int score) {
   return "Best";
 }
 
-DayRating rateDay(const chart::ActivityCurve& curve, int first, int last, int curveHeight) {
-  const chart::ChartLayout& layout = chart::chartLayout(2);
-  // The left scale puts 100 at scaleMidY + yScalePercent; the curve is drawn upwards from
-  // the baseline.
-  const double bestHeight = layout.baselineY - (layout.scaleMidY + layout.yScalePercent);
+DayRating rateDay(const model::ActivityCurve& curve, int first, int last, int curveHeight) {
+  // The curve is drawn upwards from the baseline, up to the "Best" line at 100.
+  const double bestHeight = model::kReportBestHeight;
   float peak = 0.0f;
-  for (int x = std::max(first, 0); x <= std::min(last, chart::kCurveSize - 1); ++x)
+  for (int x = std::max(first, 0); x <= std::min(last, model::kCurveSize - 1); ++x)
     peak = std::max(peak, curve[static_cast<std::size_t>(x)]);
   const double onReportChart =
-      curveHeight > 0 ? peak * layout.curveHeight / double(curveHeight) : 0;
+      curveHeight > 0 ? peak * model::kReportCurveHeight / double(curveHeight) : 0;
   const int score =
       std::clamp(static_cast<int>(std::lround(100.0 * onReportChart / bestHeight)), 0, 100);
   return {score, ratingWord(score)};

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "chart/activity_curve.h"
+#include "model/activity_curve.h"
 
 namespace forecast {
 
@@ -23,6 +23,6 @@ std::string_view ratingWord(int score);
 /// The highest sample of columns first..last (inclusive) of a curve scaled to curveHeight, as
 /// a share of the height of the "Best" line above the baseline of the 480-line chart (the
 /// curve is first brought to that chart's curve height), rounded and limited to 0..100.
-DayRating rateDay(const chart::ActivityCurve& curve, int first, int last, int curveHeight);
+DayRating rateDay(const model::ActivityCurve& curve, int first, int last, int curveHeight);
 
 }  // namespace forecast

@@ -43,7 +43,7 @@ PagePlace pagePlace(const exporter::ReportPlace& place, const std::string& zoneN
   return p;
 }
 
-ActivitySamples activityOfDay(const forecast::ModelRun& run, const forecast::DayForecast& day) {
+ActivitySamples activityOfDay(const model::ModelRun& run, const forecast::DayForecast& day) {
   ActivitySamples samples;
   const int first = std::max(day.firstColumn, 0);
   const int end = std::min(day.endColumn, int(run.curve.size()) - 1);

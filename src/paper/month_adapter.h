@@ -6,6 +6,7 @@
 
 #include "export/forecast_json.h"
 #include "forecast/month.h"
+#include "model/model_run.h"
 #include "paper/calendar_page.h"
 
 namespace paper {
@@ -17,7 +18,7 @@ PagePlace pagePlace(const exporter::ReportPlace& place, const std::string& zoneN
 
 /// The samples of a model run's chosen day, 00:00 to 24:00 of its clock, as shares of the
 /// run's curve height.
-ActivitySamples activityOfDay(const forecast::ModelRun& run, const forecast::DayForecast& day);
+ActivitySamples activityOfDay(const model::ModelRun& run, const forecast::DayForecast& day);
 
 /// The page of month0 (0..11) of the year from the month's forecast, with each day's curve
 /// from the model run of its chart inputs. The curves share one scale, the month's highest

@@ -45,8 +45,8 @@ TEST(ChartJson, HoldsTheSamplesTheModelGivesForTheChartsOwnInputs) {
   const places::PlaceLookup quincy = places::findPlaceByName("Quincy");
   ASSERT_TRUE(quincy.match);
   const forecast::ChartInputs inputs = app::chartInputs(quincy.match->place, 2027, 5, 21);
-  const forecast::ModelRun run =
-      forecast::runModel(inputs.days, inputs.chartStart, forecast::reportCurveHeight());
+  const model::ModelRun run =
+      model::runModel(inputs.days, inputs.chartStart, model::reportCurveHeight());
   for (std::size_t x = 0; x < curve.size(); ++x) EXPECT_EQ(curve[x], run.curve[x]) << x;
   EXPECT_EQ(dir.listing(), "quincy.json ");  // and no temporary file beside it
 }

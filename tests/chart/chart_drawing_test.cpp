@@ -80,7 +80,7 @@ TEST(ChartDrawing, FirstMidnightFollowsTheClock) {
     SCOPED_TRACE(std::string(c.adapter) + " month " + std::to_string(c.month));
     ChartBench b(c.adapter);
     b.state->speciesPanelHidden = 1;  // no leaders across the line
-    chart::drawChart(*b.state, b.request(c.month, c.day, januarySky()));
+    chart::computeAndDrawChart(*b.state, b.request(c.month, c.day, januarySky()));
     expectMidnightLine(b, c.firstMidnight);
     expectMidnightLine(b, c.firstMidnight + 240);
     expectMidnightLine(b, c.firstMidnight + 480);
@@ -94,7 +94,7 @@ TEST(ChartDrawing, FrameHeaderRuleAndCurveEnds) {
     SCOPED_TRACE(adapter);
     // A winter sky keeps the curve below the header (a summer curve can rise through it).
     ChartBench b(adapter);
-    chart::drawChart(*b.state, b.request(0, 15, januarySky()));
+    chart::computeAndDrawChart(*b.state, b.request(0, 15, januarySky()));
     const auto& l = b.layout();
     const bool twoColours = gfx::maxY() == 199;
     const int frameTop = twoColours ? 8 : 10;
@@ -122,7 +122,7 @@ TEST(ChartDrawing, FrameHeaderRuleAndCurveEnds) {
     EXPECT_EQ(b.pixel(638, l.baselineY), curveColour);
     // Every column's curve point sits at its sample's height above the baseline.
     for (int x = 1; x <= 638; ++x) {
-      const float sample = b.state->curve[static_cast<std::size_t>(x)];
+      const float sample = b.state->run.curve[static_cast<std::size_t>(x)];
       EXPECT_EQ(b.pixel(x, l.baselineY - static_cast<int>(sample)), curveColour) << x;
     }
   }
@@ -134,7 +134,7 @@ TEST(ChartDrawing, StatusLinesLeaveTheDayCaptionsWhole) {
   for (const char* adapter : {"vga", "ega"}) {
     SCOPED_TRACE(adapter);
     ChartBench b(adapter);
-    chart::drawChart(*b.state, b.request(0, 15, januarySky()));
+    chart::computeAndDrawChart(*b.state, b.request(0, 15, januarySky()));
     gfx::TextStyle caption;
     caption.font = gfx::kSansSerifFont;
     caption.horizontal = gfx::kLeftText;
@@ -164,7 +164,7 @@ TEST(ChartDrawing, TitleAndCaptionsFollowTheYear) {
   ChartBench b("vga");
   chart::ChartRequest r = b.request(0, 15, januarySky());
   r.year = 2027;
-  chart::drawChart(*b.state, r);
+  chart::computeAndDrawChart(*b.state, r);
   gfx::Framebuffer alone = b.screen();
   std::fill(alone.pixels.begin(), alone.pixels.end(), 0);
   gfx::TextStyle title;
@@ -192,7 +192,7 @@ TEST(ChartDrawing, BarsCoverTheColumnsTheEventsGive) {
   struct Case {
     const char* adapter;
     int month, day;
-    chart::ChartDays sky;
+    model::ChartDays sky;
     std::set<int> moon, sun;
   } cases[] = {
       // Column x shows 16:00 of 14 January plus (x - 1) * 6 minutes.
@@ -209,7 +209,7 @@ TEST(ChartDrawing, BarsCoverTheColumnsTheEventsGive) {
     SCOPED_TRACE(std::string(c.adapter) + " month " + std::to_string(c.month));
     ChartBench b(c.adapter);
     b.state->speciesPanelHidden = 1;
-    chart::drawChart(*b.state, b.request(c.month, c.day, c.sky));
+    chart::computeAndDrawChart(*b.state, b.request(c.month, c.day, c.sky));
     const auto& l = b.layout();
     // The top rows of the bars: the labels written over the bars lie below them, and without
     // the species panel no leader of a level-0 species runs along the moon bar.
@@ -242,7 +242,7 @@ TEST(ChartDrawing, RedrawReusesTheStoredSky) {
   ChartBench b("vga");
   int almanacRuns = 0;
   chart::ChartRequest r = b.request(5, 21, juneSky());
-  r.almanac = [&](chart::ChartDays& days, std::time_t, const std::function<void()>&) {
+  r.almanac = [&](model::ChartDays& days, std::time_t, const std::function<void()>&) {
     ++almanacRuns;
     days = juneSky();
   };
@@ -257,7 +257,7 @@ TEST(ChartDrawing, RedrawReusesTheStoredSky) {
 TEST(ChartKeys, CursorMovesAndReadsOutTheColumnTime) {
   ChartBench b("vga");
   const chart::ChartRequest r = b.request(0, 15, januarySky());
-  const chart::ChartDrawing drawing = chart::drawChart(*b.state, r);
+  const chart::ChartDrawing drawing = chart::computeAndDrawChart(*b.state, r);
   const gfx::Framebuffer before = b.screen();
   // 638 -> 637 -> 636 -> 626; Right at 626 is allowed, Ctrl+Right back to 636.
   b.host.extended(pc::scan::kLeft).extended(pc::scan::kLeft).extended(pc::scan::kCtrlLeft);
@@ -296,7 +296,8 @@ TEST(ChartKeys, CursorStopsAtTheEndsAndOtherKeysLeave) {
   };
   for (const Case& c : cases) {
     ChartBench b("ega");
-    const chart::ChartDrawing drawing = chart::drawChart(*b.state, b.request(0, 15, januarySky()));
+    const chart::ChartDrawing drawing =
+        chart::computeAndDrawChart(*b.state, b.request(0, 15, januarySky()));
     for (int s : c.scans) b.host.extended(s);
     if (c.leaveKey < 0)
       b.host.extended(pc::scan::kUp);
@@ -336,7 +337,9 @@ struct ChartPrinting : testing::Test {
     unsetenv("FINNOWCAST_LPT1");
     gfx::setAdapterOverride("");
   }
-  chart::ChartDrawing draw() { return chart::drawChart(*state, skyRequest(0, 15, januarySky())); }
+  chart::ChartDrawing draw() {
+    return chart::computeAndDrawChart(*state, skyRequest(0, 15, januarySky()));
+  }
 
   PrintingHost host;
   pc::Machine machine{&host};
@@ -385,7 +388,7 @@ TEST_F(ChartPrinting, PAfterTheProblemIsMendedPrints) {
 
 TEST(ChartMoonText, WordsCompareWithTheNeighbouringDays) {
   using chart::moonWord;
-  chart::ChartDays d = juneSky();
+  model::ChartDays d = juneSky();
   // Waxing towards full, nearest on day 1 (0.858 > 0.845 and 0.839).
   EXPECT_EQ(moonWord(d, 1), "nearest and ");
   EXPECT_EQ(moonWord(d, 2), "");
@@ -431,7 +434,8 @@ TEST(ChartKeys, MouseMotionMovesTheCursorAndAButtonLeaves) {
   b.machine.mouse.setPresent(true);
   textui::resetInputState();
   textui::mouseStart(0x55);
-  const chart::ChartDrawing drawing = chart::drawChart(*b.state, b.request(0, 15, januarySky()));
+  const chart::ChartDrawing drawing =
+      chart::computeAndDrawChart(*b.state, b.request(0, 15, januarySky()));
   // What the driver counts for this motion, measured on a driver of the same ratio.
   pc::MouseDriver reference;
   reference.setPresent(true);

@@ -31,7 +31,7 @@ inline astro::DayEvents event(double sunrise, double sunset, double moonrise, do
 
 // 39°52' N 91°12' W, 20 to 23 June 1994, in daylight-time clock hours (the almanac's worked
 // example).
-inline chart::ChartDays juneSky() {
+inline model::ChartDays juneSky() {
   return {event(5.6084, 20.6031, 17.7292, 3.0665, 78.03f, 0.845f),
           event(5.6117, 20.6068, 18.8593, 3.8988, 85.67f, 0.858f),
           event(5.6154, 20.6099, 19.8916, 4.8493, 93.20f, 0.839f),
@@ -39,7 +39,7 @@ inline chart::ChartDays juneSky() {
 }
 
 // A plain winter sky: the sun up 7:15 to 16:54, the moon 10:00 to 14:30 every day.
-inline chart::ChartDays januarySky() {
+inline model::ChartDays januarySky() {
   const astro::DayEvents d = event(7.25, 16.9, 10.0, 14.5, 40.0f, 0.5f);
   return {d, d, d, d};
 }
@@ -55,12 +55,12 @@ inline void selectAdamsOnJune21() {
   app.day = 21;
 }
 
-inline chart::ChartRequest skyRequest(int month, int day, chart::ChartDays sky) {
+inline chart::ChartRequest skyRequest(int month, int day, model::ChartDays sky) {
   chart::ChartRequest r;
   r.placeName = "Adams";
   r.month = month;
   r.day = day;
-  r.almanac = [sky](chart::ChartDays& days, std::time_t, const std::function<void()>&) {
+  r.almanac = [sky](model::ChartDays& days, std::time_t, const std::function<void()>&) {
     days = sky;
   };
   return r;
@@ -74,7 +74,7 @@ struct ChartBench {
   }
   ~ChartBench() { gfx::setAdapterOverride(""); }
 
-  chart::ChartRequest request(int month, int day, chart::ChartDays sky) const {
+  chart::ChartRequest request(int month, int day, model::ChartDays sky) const {
     return skyRequest(month, day, sky);
   }
 

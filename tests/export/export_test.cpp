@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../chart/chart_fixtures.h"
-#include "chart/chart_time_base.h"
+#include "model/chart_time_base.h"
 #include "export/calendar_export.h"
 #include "export/json_writer.h"
 #include "forecast/month.h"
@@ -100,7 +100,7 @@ std::vector<ReadBack> readBack(const std::string& text) {
 
 TEST(CalendarExport, ReadsBackAsOneEventAPeriodAtItsTimesWithStableUids) {
   const forecast::ForecastOfDay f =
-      forecast::forecastOf({chart_test::juneSky(), chart::chartTimeBase(1994, 5, 21).chartStart});
+      forecast::forecastOf({chart_test::juneSky(), model::chartTimeBase(1994, 5, 21).chartStart});
   const exporter::ReportPlace adams{"Adams", 3952, 9112, 6};
   const std::vector<exporter::CalendarDay> days = {{1994, 5, 21, &f.day}};
   const std::string text = exporter::calendarText(adams, days, 1700000000);

@@ -9,15 +9,15 @@
 
 #include "../chart/chart_fixtures.h"
 #include "chart/chart_drawing.h"
-#include "chart/chart_time_base.h"
 #include "forecast/month.h"
 #include "forecast/moon_phase.h"
 #include "forecast/periods.h"
 #include "forecast/rating.h"
+#include "model/chart_time_base.h"
 
 namespace {
 
-using chart::PeakKind;
+using model::PeakKind;
 
 std::string clock(const forecast::DayForecast& day, std::time_t t) {
   return forecast::hoursText(forecast::clockHours(day, t));
@@ -26,21 +26,21 @@ std::string clock(const forecast::DayForecast& day, std::time_t t) {
 // 21 June 1994 at Adams (the almanac's worked example) on the US Central clock, daylight time:
 // column 1 is 17:00 CDT of 20 June, so the day runs from column 71 to 310.
 forecast::ChartInputs juneInputs() {
-  return {chart_test::juneSky(), chart::chartTimeBase(1994, 5, 21).chartStart};
+  return {chart_test::juneSky(), model::chartTimeBase(1994, 5, 21).chartStart};
 }
 
 TEST(Periods, AreThePeaksOfTheDrawnChartWithTheSameCurve) {
   for (const char* adapter : {"vga", "cga"}) {
     SCOPED_TRACE(adapter);
     chart_test::ChartBench bench(adapter);
-    chart::drawChart(*bench.state, bench.request(5, 21, chart_test::juneSky()));
+    chart::computeAndDrawChart(*bench.state, bench.request(5, 21, chart_test::juneSky()));
     const chart::ChartState& drawn = *bench.state;
-    const forecast::ModelRun run =
-        forecast::runModel(chart_test::juneSky(), juneInputs().chartStart, drawn.curveHeight);
-    EXPECT_EQ(drawn.chartStart, juneInputs().chartStart);
-    EXPECT_EQ(run.peaks, drawn.peaks);
+    const model::ModelRun run =
+        model::runModel(chart_test::juneSky(), juneInputs().chartStart, drawn.run.curveHeight);
+    EXPECT_EQ(drawn.run.chartStart, juneInputs().chartStart);
+    EXPECT_EQ(run.peaks, drawn.run.peaks);
     for (std::size_t x = 0; x < run.curve.size(); ++x)
-      ASSERT_EQ(run.curve[x], drawn.curve[x]) << "column " << x;
+      ASSERT_EQ(run.curve[x], drawn.run.curve[x]) << "column " << x;
     // Whatever the screen, the day's rating is the one of the 480-line chart.
     const forecast::DayForecast report = forecastOf(juneInputs()).day;
     EXPECT_EQ(forecast::forecastDay(run).rating, report.rating);
@@ -88,12 +88,12 @@ TEST(Periods, JuneDayHasBothMajorsBothMinorsAndTheSunAtTheModelsColumns) {
 
 TEST(Periods, MidnightClipsThePeriodsThatCrossIt) {
   // The moon overhead at 00:18 of the chosen day: its period starts at 23:18 the day before.
-  chart::ChartDays sky = chart_test::januarySky();
+  model::ChartDays sky = chart_test::januarySky();
   for (auto& d : sky) {
     d.moonrise = 18.3;  // up 18:18 .. 06:18: overhead at 00:18
     d.moonset = 6.3;
   }
-  const std::time_t start = chart::chartTimeBase(1994, 0, 15).chartStart;
+  const std::time_t start = model::chartTimeBase(1994, 0, 15).chartStart;
   const forecast::DayForecast day = forecast::forecastOf({sky, start}).day;
   ASSERT_FALSE(day.events.empty());
   const forecast::SolunarEvent& first = day.events.front();
@@ -106,7 +106,7 @@ TEST(Periods, MidnightClipsThePeriodsThatCrossIt) {
 
 TEST(Periods, ADayWithoutMoonriseHasNoSuchMinorAndAMoonlessChartSaysSo) {
   // The moon up until 10:00 on the chosen day, with no rise on it.
-  chart::ChartDays sky = chart_test::januarySky();
+  model::ChartDays sky = chart_test::januarySky();
   sky[0].moonrise = 11.0;
   sky[0].moonset = 9.0;  // up across the first midnight
   sky[1].moonrise = 0.0;
@@ -114,7 +114,7 @@ TEST(Periods, ADayWithoutMoonriseHasNoSuchMinorAndAMoonlessChartSaysSo) {
   sky[2].moonrise = 24.0;
   sky[2].moonset = 0.0;
   sky[3] = sky[2];
-  const std::time_t start = chart::chartTimeBase(1994, 0, 15).chartStart;
+  const std::time_t start = model::chartTimeBase(1994, 0, 15).chartStart;
   const forecast::DayForecast day = forecast::forecastOf({sky, start}).day;
   int minors = 0;
   for (const auto& e : day.events) {
@@ -153,7 +153,7 @@ TEST(Rating, ReadsTheDaysHighestPointAgainstTheBestLine) {
       {179.5f / 309 * 153, 153, 50, "Fair"},  // a 200-line chart's curve, brought to 480 lines
   };
   for (const Case& c : cases) {
-    chart::ActivityCurve curve{};
+    model::ActivityCurve curve{};
     curve[100] = c.peak;
     curve[99] = c.peak / 2;
     curve[300] = 1000.0f;  // outside the day
@@ -189,13 +189,13 @@ TEST(MoonPhase, EighthsOfTheMoonSunAngleNamedByGrowth) {
 TEST(Month, EachDayIsItsOwnChartAndTheThreeBestAreMarkedWithTies) {
   // Days whose moon comes nearer day by day, so the ratings differ; days 2 and 5 share one sky.
   const auto sky = [](int d) {
-    chart::ChartDays s = chart_test::januarySky();
+    model::ChartDays s = chart_test::januarySky();
     const float p = d == 5 ? 0.2f : 0.1f * static_cast<float>(d);
     for (auto& e : s) e.moonProximity = p;
     return s;
   };
   const auto inputs = [&](int d) {
-    return forecast::ChartInputs{sky(d), chart::chartTimeBase(1994, 0, d).chartStart};
+    return forecast::ChartInputs{sky(d), model::chartTimeBase(1994, 0, d).chartStart};
   };
   const std::vector<forecast::MonthDay> month = forecast::forecastMonth(7, inputs);
   ASSERT_EQ(month.size(), 7u);

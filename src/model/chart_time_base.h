@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-namespace chart {
+namespace model {
 
 /// The two instants a chart is drawn from.
 struct ChartTimeBase {
@@ -24,4 +24,4 @@ inline std::time_t columnInstant(const ChartTimeBase& base, int x) {
   return columnInstant(base.chartStart, x);
 }
 
-}  // namespace chart
+}  // namespace model

@@ -1,9 +1,9 @@
-#include "chart/activity_curve.h"
+#include "model/activity_curve.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace chart {
+namespace model {
 
 namespace {
 
@@ -135,4 +135,4 @@ void smoothAndScale(ActivityCurve& curve, SmoothingWork& work, int curveHeight,
   if (progress) progress();
 }
 
-}  // namespace chart
+}  // namespace model

@@ -11,7 +11,7 @@
 
 #include "astro/day_events.h"
 
-namespace chart {
+namespace model {
 
 inline constexpr int kCurveSize = 640;  // one sample per screen column
 inline constexpr int kFirstColumn = 1;  // columns 1..638 carry the forecast
@@ -108,4 +108,4 @@ class CurveScan {
 void smoothAndScale(ActivityCurve& curve, SmoothingWork& work, int curveHeight,
                     const std::function<void()>& progress);
 
-}  // namespace chart
+}  // namespace model

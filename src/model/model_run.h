@@ -4,20 +4,22 @@
 // the model's results as text or data.
 
 #include <ctime>
+#include <functional>
 #include <vector>
 
-#include "chart/activity_curve.h"
+#include "model/activity_curve.h"
 
-namespace forecast {
+namespace model {
 
 /// The curve height the reports are made for: the 480-line chart, the program's usual screen.
 int reportCurveHeight();
 
-/// What one model run leaves: the smoothed, scaled curve, the peaks it added and where its
-/// column 1 lies in time.
+/// What one model run leaves: the four days it was run on, the smoothed, scaled curve, the
+/// peaks it added and where its column 1 lies in time.
 struct ModelRun {
-  chart::ActivityCurve curve{};  // pixels above the baseline of a chart of curveHeight
-  std::vector<chart::PeakRecord> peaks;
+  ChartDays days{};
+  ActivityCurve curve{};  // pixels above the baseline of a chart of curveHeight
+  std::vector<PeakRecord> peaks;
   std::time_t chartStart = 0;  // the instant of column 1
   int curveHeight = 0;
   int seasonDay = 0;  // the species ranking's day, from the last column's clock
@@ -25,7 +27,8 @@ struct ModelRun {
 
 /// Scans columns 1..638 of a chart whose column 1 shows chartStart, with the local clock of
 /// the process's time zone (as the chart does), and smooths and scales the curve to
-/// curveHeight.
-ModelRun runModel(const chart::ChartDays& days, std::time_t chartStart, int curveHeight);
+/// curveHeight. progress, when given, runs at every step of the smoothing (six times).
+ModelRun runModel(const ChartDays& days, std::time_t chartStart, int curveHeight,
+                  const std::function<void()>& progress = nullptr);
 
-}  // namespace forecast
+}  // namespace model

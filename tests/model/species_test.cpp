@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_time_base.h"
-#include "chart/species.h"
+#include "model/chart_time_base.h"
+#include "model/species.h"
 #include "pc/clock.h"
 #include "state/forecast_year.h"
 
 namespace {
 
-const chart::SpeciesProfile& profile(std::string_view name) {
-  for (const auto& p : chart::speciesProfiles)
+const model::SpeciesProfile& profile(std::string_view name) {
+  for (const auto& p : model::speciesProfiles)
     if (p.name == name) return p;
   throw std::runtime_error("no such species");
 }
@@ -35,12 +35,12 @@ TEST(Species, LevelsFollowTheBreakPoints) {
       {"Catfish", 2, 2},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(chart::speciesLevel(profile(c.species), c.day), c.want) << c.species << " " << c.day;
+    EXPECT_EQ(model::speciesLevel(profile(c.species), c.day), c.want) << c.species << " " << c.day;
 }
 
 std::vector<std::string> order(int day) {
   std::vector<std::string> names;
-  for (const auto& r : chart::rankSpecies(day)) names.emplace_back(r.name);
+  for (const auto& r : model::rankSpecies(day)) names.emplace_back(r.name);
   return names;
 }
 
@@ -66,9 +66,9 @@ TEST(Species, SeasonDayAtTheEndOfTheYear) {
     int want;
   } cases[] = {{29, 366}, {30, 2}, {31, 3}};
   for (const Case& c : cases) {
-    const chart::ChartTimeBase base = chart::chartTimeBase(state::FORECAST_YEAR, 11, c.day);
-    const std::tm last = pc::localTime(chart::columnInstant(base, 638));
-    EXPECT_EQ(chart::seasonDay(last), c.want) << c.day;
+    const model::ChartTimeBase base = model::chartTimeBase(state::FORECAST_YEAR, 11, c.day);
+    const std::tm last = pc::localTime(model::columnInstant(base, 638));
+    EXPECT_EQ(model::seasonDay(last), c.want) << c.day;
   }
 }
 

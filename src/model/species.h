@@ -7,7 +7,7 @@
 #include <ctime>
 #include <string_view>
 
-namespace chart {
+namespace model {
 
 struct SeasonPoint {
   int16_t day;        // day of the year, 0..365
@@ -40,4 +40,4 @@ struct SpeciesRank {
 // All eight, highest level first; equal levels keep the table's order.
 std::array<SpeciesRank, kSpeciesCount> rankSpecies(int seasonDay);
 
-}  // namespace chart
+}  // namespace model

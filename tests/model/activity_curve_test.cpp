@@ -8,12 +8,12 @@
 
 #include <vector>
 
-#include "chart/activity_curve.h"
+#include "model/activity_curve.h"
 
 namespace {
 
-using chart::ActivityCurve;
-using chart::ChartDays;
+using model::ActivityCurve;
+using model::ChartDays;
 
 struct Window {
   int from, to;  // inclusive columns
@@ -107,8 +107,8 @@ std::vector<Fixture> fixtures() {
 }
 
 void runScan(ActivityCurve& curve, const ChartDays& days, bool redrawOnly) {
-  chart::CurveScan scan(curve, days, redrawOnly);
-  for (int x = chart::kFirstColumn; x <= chart::kLastColumn; ++x) {
+  model::CurveScan scan(curve, days, redrawOnly);
+  for (int x = model::kFirstColumn; x <= model::kLastColumn; ++x) {
     const int minutes = 16 * 60 + (x - 1) * 6;
     scan.step(x, minutes % 1440 / 60, minutes % 60);
   }
@@ -148,11 +148,11 @@ TEST(ActivityCurve, RedrawLeavesTheSamplesAlone) {
 TEST(ActivityCurve, ColumnStepsReportRunsForTheDrawing) {
   const Fixture f = fixtures()[0];
   ActivityCurve curve{};
-  chart::CurveScan scan(curve, f.days, true);
+  model::CurveScan scan(curve, f.days, true);
   std::vector<int> moonUp, moonCloses, sunCloses;
   for (int x = 1; x <= 638; ++x) {
     const int minutes = 16 * 60 + (x - 1) * 6;
-    const chart::ColumnStep s = scan.step(x, minutes % 1440 / 60, minutes % 60);
+    const model::ColumnStep s = scan.step(x, minutes % 1440 / 60, minutes % 60);
     if (s.moonUp) moonUp.push_back(x);
     if (s.moonClosed) {
       moonCloses.push_back(s.moonClosed->first);
@@ -169,9 +169,9 @@ TEST(ActivityCurve, ColumnStepsReportRunsForTheDrawing) {
 }
 
 TEST(ActivityCurve, PeaksAreRecordedAtTheCentresOfTheirWindowsInBothScans) {
-  using K = chart::PeakKind;
+  using K = model::PeakKind;
   // The centres of the first fixture's windows, in the order the runs close.
-  const std::vector<chart::PeakRecord> want = {
+  const std::vector<model::PeakRecord> want = {
       {K::Sunset, 22},    {K::Moonrise, 42},   {K::Moonset, 181},  {K::Overhead, 111},
       {K::Sunrise, 141},  {K::Sunset, 262},    {K::Moonrise, 292}, {K::Moonset, 431},
       {K::Overhead, 361}, {K::Underfoot, 236}, {K::Sunrise, 381},  {K::Sunset, 502},
@@ -181,7 +181,7 @@ TEST(ActivityCurve, PeaksAreRecordedAtTheCentresOfTheirWindowsInBothScans) {
   const ChartDays days = fixtures()[0].days;
   for (bool redrawOnly : {false, true}) {
     ActivityCurve curve{};
-    chart::CurveScan scan(curve, days, redrawOnly);
+    model::CurveScan scan(curve, days, redrawOnly);
     for (int x = 1; x <= 638; ++x) {
       const int minutes = 16 * 60 + (x - 1) * 6;
       scan.step(x, minutes % 1440 / 60, minutes % 60);
@@ -208,7 +208,7 @@ TEST(ActivityCurve, BaseLevelCombinesPhaseAndDaylight) {
     d.moonIllumination = c.illumination;
     d.sunrise = c.sunrise;
     d.sunset = c.sunset;
-    EXPECT_FLOAT_EQ(chart::dayBaseLevel(d), c.want) << c.illumination;
+    EXPECT_FLOAT_EQ(model::dayBaseLevel(d), c.want) << c.illumination;
   }
 }
 
@@ -218,14 +218,14 @@ TEST(ActivityCurve, SmoothingZeroesTheEndsAndScalesToPixels) {
   // A flat curve of 15 points stays 1 in the middle after smoothing: times 1.5 times 244.
   ActivityCurve flat;
   flat.fill(15.0f);
-  chart::SmoothingWork work;
+  model::SmoothingWork work;
   int calls = 0;
-  chart::smoothAndScale(curve, work, 309, [&] { ++calls; });
+  model::smoothAndScale(curve, work, 309, [&] { ++calls; });
   EXPECT_EQ(calls, 6);
   for (std::size_t j : {0u, 1u, 638u, 639u}) EXPECT_EQ(curve[j], 0.0f) << j;
   EXPECT_GT(curve[2], 0.0f);
 
-  chart::smoothAndScale(flat, work, 244, nullptr);
+  model::smoothAndScale(flat, work, 244, nullptr);
   EXPECT_FLOAT_EQ(flat[320], 366.0f);
   for (std::size_t j : {0u, 1u, 638u, 639u}) EXPECT_EQ(flat[j], 0.0f) << j;
   // The zero ends pull the last few columns down: column 2 sees zeros two passes deep.

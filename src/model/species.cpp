@@ -1,6 +1,6 @@
-#include "chart/species.h"
+#include "model/species.h"
 
-namespace chart {
+namespace model {
 
 // clang-format off
 const std::array<SpeciesProfile, kSpeciesCount> speciesProfiles = {{
@@ -55,4 +55,4 @@ std::array<SpeciesRank, kSpeciesCount> rankSpecies(int day) {
   return ranks;
 }
 
-}  // namespace chart
+}  // namespace model
