@@ -64,22 +64,11 @@ void pngWrite(png_structp png, png_bytep data, png_size_t length) {
 }
 void pngFlush(png_structp) {}
 
-// The page holds only greys, so it is written as an 8-bit grey image: a quarter of the bytes
-// of colour to compress, and a file a fraction of the size.
-bool writeGreyPng(pc::OutputFile& file, cairo_surface_t* image) {
-  const int width = cairo_image_surface_get_width(image);
-  const int height = cairo_image_surface_get_height(image);
-  const int stride = cairo_image_surface_get_stride(image);
-  const unsigned char* pixels = cairo_image_surface_get_data(image);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  std::vector<png_byte> row(static_cast<std::size_t>(width));
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, &file, pngWrite, pngFlush);
+// libpng reports its errors by a long jump back here, so nothing in this frame has a
+// destructor; row holds one line of width bytes.
+bool encodeGrey(png_structp png, png_infop info, const unsigned char* pixels, int width, int height,
+                int stride, png_bytep row) {
+  if (setjmp(png_jmpbuf(png))) return false;
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -88,13 +77,30 @@ bool writeGreyPng(pc::OutputFile& file, cairo_surface_t* image) {
   for (int y = 0; y < height; ++y) {
     const auto* source =
         reinterpret_cast<const std::uint32_t*>(pixels + std::ptrdiff_t(y) * stride);
-    for (int x = 0; x < width; ++x)
-      row[static_cast<std::size_t>(x)] = static_cast<png_byte>((source[x] >> 8) & 0xFF);  // green
-    png_write_row(png, row.data());
+    for (int x = 0; x < width; ++x) row[x] = static_cast<png_byte>((source[x] >> 8) & 0xFF);
+    png_write_row(png, row);
   }
   png_write_end(png, info);
+  return true;
+}
+
+// The page holds only greys, so it is written as an 8-bit grey image: a quarter of the bytes
+// of colour to compress, and a file a fraction of the size.
+bool writeGreyPng(pc::OutputFile& file, cairo_surface_t* image) {
+  const int width = cairo_image_surface_get_width(image);
+  std::vector<png_byte> row(static_cast<std::size_t>(width));
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  bool written = false;
+  if (info != nullptr) {
+    png_set_write_fn(png, &file, pngWrite, pngFlush);
+    written = encodeGrey(png, info, cairo_image_surface_get_data(image), width,
+                         cairo_image_surface_get_height(image),
+                         cairo_image_surface_get_stride(image), row.data());
+  }
   png_destroy_write_struct(&png, &info);
-  return file.ok();
+  return written && file.ok();
 }
 
 int writePng(const std::string& path, const MonthPage& page, PaperSize paper, WeekStart start) {

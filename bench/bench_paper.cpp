@@ -1,0 +1,54 @@
+// The printed calendar: a month's page drawn into a PDF, an SVG and a PNG (the drawing and
+// the file, without the forecast), and the page record filled from a month's forecast.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "astro/almanac.h"
+#include "forecast/month.h"
+#include "model/chart_time_base.h"
+#include "paper/calendar_file.h"
+#include "paper/month_adapter.h"
+#include "paper/paper_size.h"
+
+namespace {
+
+constexpr astro::Observer kQuincy{3956, 9125, 6};
+constexpr int kYear = 2027;
+
+forecast::ChartInputs juneDay(int day) {
+  const model::ChartTimeBase base = model::chartTimeBase(kYear, 5, day);
+  return {astro::computeAlmanac(kQuincy, kYear, 5, day, base.chartStart).days, base.chartStart};
+}
+
+const paper::MonthPage& junePage() {
+  static const paper::MonthPage page = paper::monthPage(
+      paper::pagePlace({"Quincy, Illinois", 3956, 9125, 6}, "America/Chicago", {}), kYear, 5,
+      forecast::forecastMonth(30, juneDay), juneDay);
+  return page;
+}
+
+void BM_MonthPageRecord(benchmark::State& state) {
+  const std::vector<forecast::MonthDay> month = forecast::forecastMonth(30, juneDay);
+  for (auto _ : state) {
+    paper::MonthPage page = paper::monthPage(junePage().place, kYear, 5, month, juneDay);
+    benchmark::DoNotOptimize(page.days.data());
+  }
+}
+
+void BM_MonthFile(benchmark::State& state) {
+  const auto kind = static_cast<paper::FileKind>(state.range(0));
+  const std::string path = "/tmp/fc_bench_calendar";
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        paper::writeMonthFile(path, kind, junePage(), paper::kLetter, paper::WeekStart::Sunday));
+  std::remove(path.c_str());
+}
+
+BENCHMARK(BM_MonthPageRecord)->Unit(benchmark::kMillisecond);
+// 0 PDF, 1 SVG, 2 PNG.
+BENCHMARK(BM_MonthFile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
