@@ -8,7 +8,7 @@
 
 #include "astro/almanac.h"
 #include "astro/trig.h"
-#include "chart/chart_time_base.h"
+#include "model/chart_time_base.h"
 #include "state/calendar.h"
 #include "state/forecast_year.h"
 
@@ -24,7 +24,7 @@ void useChicagoTime() {
 
 void BM_ComputeAlmanac(benchmark::State& bench) {
   useChicagoTime();
-  const std::time_t chartStart = chart::chartTimeBase(kYear, 5, 21).chartStart;
+  const std::time_t chartStart = model::chartTimeBase(kYear, 5, 21).chartStart;
   astro::resetTrigCallCount();
   for (auto _ : bench) {
     const astro::Almanac almanac = astro::computeAlmanac(kReferencePlace, kYear, 5, 21, chartStart);
@@ -42,7 +42,7 @@ void BM_ComputeAlmanacEveryDayOfTheYear(benchmark::State& bench) {
     for (int month = 0; month < 12; ++month) {
       for (int day = 1; day <= state::monthLength(kYear, month); ++day) {
         const astro::Almanac almanac = astro::computeAlmanac(
-            kReferencePlace, kYear, month, day, chart::chartTimeBase(kYear, month, day).chartStart);
+            kReferencePlace, kYear, month, day, model::chartTimeBase(kYear, month, day).chartStart);
         benchmark::DoNotOptimize(almanac.days.data());
       }
     }

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "astro/almanac.h"
-#include "chart/chart_time_base.h"
+#include "model/chart_time_base.h"
 #include "forecast/month.h"
 
 namespace {
@@ -13,7 +13,7 @@ constexpr astro::Observer kQuincy{3956, 9125, 6};
 constexpr int kYear = 2027;
 
 forecast::ChartInputs juneDay(int day) {
-  const chart::ChartTimeBase base = chart::chartTimeBase(kYear, 5, day);
+  const model::ChartTimeBase base = model::chartTimeBase(kYear, 5, day);
   return {astro::computeAlmanac(kQuincy, kYear, 5, day, base.chartStart).days, base.chartStart};
 }
 

@@ -9,6 +9,7 @@
 #include "astro/almanac.h"
 #include "forecast/month.h"
 #include "model/chart_time_base.h"
+#include "model/model_run.h"
 #include "paper/calendar_file.h"
 #include "paper/month_adapter.h"
 #include "paper/paper_size.h"
@@ -18,22 +19,30 @@ namespace {
 constexpr astro::Observer kQuincy{3956, 9125, 6};
 constexpr int kYear = 2027;
 
-forecast::ChartInputs juneDay(int day) {
+model::ModelRun juneRun(int day) {
   const model::ChartTimeBase base = model::chartTimeBase(kYear, 5, day);
-  return {astro::computeAlmanac(kQuincy, kYear, 5, day, base.chartStart).days, base.chartStart};
+  return model::runModel(astro::computeAlmanac(kQuincy, kYear, 5, day, base.chartStart).days,
+                         base.chartStart, model::reportCurveHeight());
+}
+
+const pc::ZoneClock& chicago() {
+  static const pc::ZoneClock clock = *pc::ZoneClock::load("America/Chicago");
+  return clock;
 }
 
 const paper::MonthPage& junePage() {
   static const paper::MonthPage page = paper::monthPage(
-      paper::pagePlace({"Quincy, Illinois", 3956, 9125, 6}, "America/Chicago", {}), kYear, 5,
-      forecast::forecastMonth(30, juneDay), juneDay);
+      paper::pagePlace({"Quincy, Illinois", 3956, 9125, 6, "America/Chicago"}, {}), chicago(),
+      kYear, 5, forecast::forecastMonth(kQuincy, chicago(), kYear, 6), juneRun);
   return page;
 }
 
+// The month's table and each day's model run, made into the page's record.
 void BM_MonthPageRecord(benchmark::State& state) {
-  const std::vector<forecast::MonthDay> month = forecast::forecastMonth(30, juneDay);
   for (auto _ : state) {
-    paper::MonthPage page = paper::monthPage(junePage().place, kYear, 5, month, juneDay);
+    paper::MonthPage page =
+        paper::monthPage(junePage().place, chicago(), kYear, 5,
+                         forecast::forecastMonth(kQuincy, chicago(), kYear, 6), juneRun);
     benchmark::DoNotOptimize(page.days.data());
   }
 }

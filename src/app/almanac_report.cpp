@@ -66,7 +66,7 @@ std::string formatAlmanacTable(const AlmanacQuery& r, const AlmanacDays& days,
                                const std::array<DaySearchFlags, 4>& flags) {
   std::string out;
   char line[256];
-  out += "Almanac for " + exporter::describePlace({r.name, r.latitude, r.longitude, r.zone}) +
+  out += "Almanac for " + exporter::describePlace({r.name, r.latitude, r.longitude, r.zone, {}}) +
          ", around " + chosenDate(r) + "\n";
   out +=
       "day  date        sunrise         sunset          moonrise        moonset         "
@@ -94,7 +94,7 @@ std::string formatAlmanacJson(const AlmanacQuery& r, const AlmanacDays& days,
                               const std::array<DaySearchFlags, 4>& flags) {
   exporter::JsonWriter w;
   w.beginObject();
-  exporter::writeHead(w, "almanac", {r.name, r.latitude, r.longitude, r.zone});
+  exporter::writeHead(w, "almanac", {r.name, r.latitude, r.longitude, r.zone, {}});
   w.key("date");
   w.value(chosenDate(r));
   w.key("days");

@@ -1,12 +1,12 @@
 #include "app/calendar_output.h"
 
-#include <cstdlib>
-
 #include "app/command_error.h"
 #include "app/forecast_inputs.h"
+#include "astro/almanac.h"
+#include "model/chart_time_base.h"
+#include "model/model_run.h"
 #include "paper/month_adapter.h"
 #include "paper/paper_size.h"
-#include "state/calendar.h"
 
 namespace app {
 
@@ -27,13 +27,14 @@ std::vector<OptionSpec> calendarOptions() {
   };
 }
 
-paper::PagePlace calendarPlace(const places::Place& place, const OptionValues& values) {
-  exporter::ReportPlace where = reportPlace(place);
+paper::PagePlace calendarPlace(const places::Place& place, const pc::ZoneClock& clock,
+                               const OptionValues& values) {
+  exporter::ReportPlace where = reportPlace(place, clock);
   // Every place of the built-in table lies in Illinois; the page spells the state as print
   // does, not as the program's status boxes have it.
   if (builtInPlace(values)) where.name += ", Illinois";
-  const char* tz = std::getenv("TZ");
-  return paper::pagePlace(where, tz != nullptr ? printable(tz) : std::string(), {});
+  where.timeZone = printable(where.timeZone);
+  return paper::pagePlace(where, {});
 }
 
 paper::PaperSize calendarPaper(const OptionValues& values) {
@@ -47,15 +48,20 @@ paper::WeekStart calendarWeekStart(const OptionValues& values) {
              : paper::WeekStart::Sunday;
 }
 
-paper::MonthPage calendarMonth(const paper::PagePlace& title, const places::Place& place, int year,
-                               int month0, const std::vector<forecast::MonthDay>* month) {
-  const forecast::ChartInputsOfDay inputs = [&](int day) {
-    return chartInputs(place, year, month0, day);
+paper::MonthPage calendarMonth(const paper::PagePlace& title, const places::Place& place,
+                               const pc::ZoneClock& clock, int year, int month0,
+                               const std::vector<forecast::MonthDay>* month) {
+  // The curve is the model's, on the process's clock as the chart draws it.
+  const paper::ModelRunOfDay runOfDay = [&](int day) {
+    const model::ChartTimeBase base = model::chartTimeBase(year, month0, day);
+    return model::runModel(
+        astro::computeAlmanac(observerOf(place), year, month0, day, base.chartStart).days,
+        base.chartStart, model::reportCurveHeight());
   };
-  if (month != nullptr) return paper::monthPage(title, year, month0, *month, inputs);
-  return paper::monthPage(title, year, month0,
-                          forecast::forecastMonth(state::monthLength(year, month0), inputs),
-                          inputs);
+  if (month != nullptr) return paper::monthPage(title, clock, year, month0, *month, runOfDay);
+  return paper::monthPage(title, clock, year, month0,
+                          forecast::forecastMonth(observerOf(place), clock, year, month0 + 1),
+                          runOfDay);
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "forecast/month.h"
 #include "paper/calendar_page.h"
+#include "pc/zone_clock.h"
 #include "places/place_database.h"
 
 namespace app {
@@ -20,8 +21,10 @@ inline constexpr std::string_view kCalendarNotes =
     "Without --paper the paper is the locale's (LC_ALL, LC_PAPER or LANG) where it names a "
     "country, else letter for a place of the built-in table and A4 for any other.\n";
 
-/// The place as the calendar's title names it: a place of the built-in table with its state.
-paper::PagePlace calendarPlace(const places::Place& place, const OptionValues& values);
+/// The place as the calendar's title names it (a place of the built-in table with its state),
+/// with the clock its times are on.
+paper::PagePlace calendarPlace(const places::Place& place, const pc::ZoneClock& clock,
+                               const OptionValues& values);
 
 /// The paper: --paper, else the default for the place.
 paper::PaperSize calendarPaper(const OptionValues& values);
@@ -29,9 +32,10 @@ paper::PaperSize calendarPaper(const OptionValues& values);
 /// Sunday, or Monday with --week-start monday.
 paper::WeekStart calendarWeekStart(const OptionValues& values);
 
-/// The page of month0 (0..11) of the year at the place, from the month's forecast when the
-/// command has it already, else computed here.
-paper::MonthPage calendarMonth(const paper::PagePlace& title, const places::Place& place, int year,
-                               int month0, const std::vector<forecast::MonthDay>* month = nullptr);
+/// The page of month0 (0..11) of the year at the place on the clock, from the month's table
+/// when the command has it already, else computed here.
+paper::MonthPage calendarMonth(const paper::PagePlace& title, const places::Place& place,
+                               const pc::ZoneClock& clock, int year, int month0,
+                               const std::vector<forecast::MonthDay>* month = nullptr);
 
 }  // namespace app

@@ -9,10 +9,10 @@
 #include "app/forecast_inputs.h"
 #include "chart/chart_entry.h"
 #include "chart/chart_state.h"
+#include "model/species.h"
 #include "display/png_file.h"
 #include "export/forecast_json.h"
 #include "forecast/periods.h"
-#include "model/species.h"
 #include "pc/machine.h"
 #include "state/app_state.h"
 
@@ -23,9 +23,10 @@ namespace {
 // The zone of every built-in place, for a place given only by its coordinates.
 constexpr int kDefaultZone = 6;
 
-// What the drawing just computed, read back from the chart's own state: the periods and the
-// rating come from the very scan and curve that were drawn.
-exporter::ChartFacts chartFacts(const chart::ChartState& drawn) {
+// What the drawing just computed, read back from the chart's own state: the peaks and the
+// curve's height come from the very scan and curve that were drawn; the rating is the day's,
+// from its solunar table, as periods and month give it.
+exporter::ChartFacts chartFacts(const chart::ChartState& drawn, const forecast::DayRating& rating) {
   const model::ModelRun& run = drawn.run;
   exporter::ChartFacts facts;
   facts.days = run.days;
@@ -34,6 +35,8 @@ exporter::ChartFacts chartFacts(const chart::ChartState& drawn) {
   facts.seasonDay = run.seasonDay;
   facts.species = model::rankSpecies(run.seasonDay);
   facts.forecast = forecast::forecastDay(run);
+  facts.curvePeak = facts.forecast.rating.score;
+  facts.forecast.rating = rating;
   return facts;
 }
 
@@ -82,9 +85,13 @@ int runChart(const OptionValues& values) {
         return outputError(command.name, png, error);
     }
     if (values.has("--json")) {
+      const pc::ZoneClock clock = forecastClock(*day.place);
+      const forecast::DayRating rating = forecast::rateDayAt(observerOf(*day.place), clock, year,
+                                                             day.date.month0 + 1, day.date.day)
+                                             .rating;
       const std::string text =
-          exporter::chartJson(reportPlace(*day.place), year, day.date.month0, day.date.day, adapter,
-                              chartFacts(chart::chartState()));
+          exporter::chartJson(reportPlace(*day.place, clock), year, day.date.month0, day.date.day,
+                              adapter, chartFacts(chart::chartState(), rating));
       const std::string& path = values.at("--json").text;
       if (path == "-") {
         std::fputs(text.c_str(), stdout);

@@ -1,4 +1,4 @@
-// finnowcast month: every day of a month as its chart computes it, with the best days marked,
+// finnowcast month: every day of a month's solunar table and rating, with the best days marked,
 // as a table, JSON or an iCalendar file of all its periods.
 
 #include <cstdio>
@@ -15,12 +15,11 @@
 #include "export/forecast_text.h"
 #include "paper/calendar_file.h"
 #include "pc/clock.h"
-#include "state/calendar.h"
 
 namespace app {
 
 const Command& monthCommand() {
-  static const std::string kNotes = std::string(kPlaceNotes) + std::string(kRatingNote) +
+  static const std::string kNotes = std::string(kPlaceNotes) + ratingNote() +
                                     "The best days are those of the month's three highest "
                                     "ratings (with any day that ties the third).\n" +
                                     std::string(kCalendarNotes);
@@ -57,16 +56,17 @@ int runMonth(const OptionValues& values) {
   if (!place.place) return commandError(command.name, place.error);
 
   const int month0 = values.at("--month").number - 1;
-  const std::vector<forecast::MonthDay> month = forecast::forecastMonth(
-      state::monthLength(*year.year, month0),
-      [&](int day) { return chartInputs(*place.place, *year.year, month0, day); });
-  const exporter::ReportPlace where = reportPlace(*place.place);
+  const pc::ZoneClock clock = forecastClock(*place.place);
+  const std::vector<forecast::MonthDay> month =
+      forecast::forecastMonth(observerOf(*place.place), clock, *year.year, month0 + 1);
+  const exporter::ReportPlace where = reportPlace(*place.place, clock);
   if (values.has("--ics")) {
     std::vector<exporter::CalendarDay> days;
     for (const forecast::MonthDay& m : month)
-      days.push_back({*year.year, month0, m.dayOfMonth, &m.forecast});
+      days.push_back({*year.year, month0, m.day.table.day, &m.day});
     const std::string& path = values.at("--ics").text;
-    if (const int error = writeWholeFile(path, exporter::calendarText(where, days, pc::clockNow()));
+    if (const int error =
+            writeWholeFile(path, exporter::calendarText(where, clock, days, pc::clockNow()));
         error != 0)
       return outputError(command.name, path, error);
   }
@@ -74,8 +74,8 @@ int runMonth(const OptionValues& values) {
                                                            {"--svg", paper::FileKind::Svg},
                                                            {"--png", paper::FileKind::Png}};
   if (values.has("--pdf") || values.has("--svg") || values.has("--png")) {
-    const paper::MonthPage page = calendarMonth(calendarPlace(*place.place, values), *place.place,
-                                                *year.year, month0, &month);
+    const paper::MonthPage page = calendarMonth(calendarPlace(*place.place, clock, values),
+                                                *place.place, clock, *year.year, month0, &month);
     for (const auto& [option, kind] : kinds) {
       if (!values.has(option)) continue;
       const std::string& path = values.at(option).text;
@@ -86,8 +86,8 @@ int runMonth(const OptionValues& values) {
     }
   }
   const std::string text = values.has("--json")
-                               ? exporter::monthJson(where, *year.year, month0, month)
-                               : exporter::monthText(where, *year.year, month0, month);
+                               ? exporter::monthJson(where, clock, *year.year, month0, month)
+                               : exporter::monthText(where, clock, *year.year, month0, month);
   std::fputs(text.c_str(), stdout);
   return 0;
 }

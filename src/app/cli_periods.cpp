@@ -1,4 +1,4 @@
-// finnowcast periods: the solunar periods of a day where the chart's curve peaks, and the day's
+// finnowcast periods: the solunar periods of a day, from the sun and the moon, and the day's
 // rating, as a table, JSON or an iCalendar file.
 
 #include <cstdio>
@@ -16,14 +16,15 @@
 namespace app {
 
 const Command& periodsCommand() {
-  static const std::string kNotes = std::string(kPlaceNotes) + std::string(kRatingNote) +
-                                    "Majors last two hours, minors one, centred on the curve's "
-                                    "peaks; a period cut by midnight is marked.\n";
+  static const std::string kNotes =
+      std::string(kPlaceNotes) + ratingNote() +
+      "The times come from the sun's and moon's positions on the place's clock: majors last two "
+      "hours centred on the moon overhead and underfoot, minors one hour centred on moonrise and "
+      "moonset; a period that starts the day before or ends the day after is marked.\n";
   static const Command kCommand{
       "periods",
       "The solunar periods of a day (majors at the moon overhead and underfoot, minors at "
-      "moonrise and moonset) and sunrise and sunset, where the chart's curve peaks, with the "
-      "day's rating.",
+      "moonrise and moonset) and sunrise and sunset, with the day's rating.",
       joined(
           placeOptions(66, "hours local standard time lags UTC (6 for US Central)"),
           {
@@ -44,19 +45,19 @@ int runPeriods(const OptionValues& values) {
   const int year = day.year;
 
   const MonthDay d = day.date;
-  const forecast::ForecastOfDay f =
-      forecast::forecastOf(chartInputs(*day.place, year, d.month0, d.day));
-  const exporter::ReportPlace where = reportPlace(*day.place);
+  const pc::ZoneClock clock = forecastClock(*day.place);
+  const forecast::RatedDay rated =
+      forecast::rateDayAt(observerOf(*day.place), clock, year, d.month0 + 1, d.day);
+  const exporter::ReportPlace where = reportPlace(*day.place, clock);
   if (values.has("--ics")) {
     const std::string& path = values.at("--ics").text;
     const std::string text =
-        exporter::calendarText(where, {{year, d.month0, d.day, &f.day}}, pc::clockNow());
+        exporter::calendarText(where, clock, {{year, d.month0, d.day, &rated}}, pc::clockNow());
     if (const int error = writeWholeFile(path, text); error != 0)
       return outputError(command.name, path, error);
   }
-  const std::string text = values.has("--json")
-                               ? exporter::periodsJson(where, year, d.month0, d.day, f)
-                               : exporter::periodsText(where, year, d.month0, d.day, f);
+  const std::string text = values.has("--json") ? exporter::periodsJson(where, clock, rated)
+                                                : exporter::periodsText(where, clock, rated);
   std::fputs(text.c_str(), stdout);
   return 0;
 }

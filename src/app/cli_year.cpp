@@ -7,6 +7,7 @@
 #include "app/command_error.h"
 #include "app/command_inputs.h"
 #include "app/commands.h"
+#include "app/forecast_inputs.h"
 #include "paper/calendar_file.h"
 
 namespace app {
@@ -37,11 +38,12 @@ int runYear(const OptionValues& values) {
   const PlaceInput place = commandPlace(values);
   if (!place.place) return commandError(command.name, place.error);
 
+  const pc::ZoneClock clock = forecastClock(*place.place);
   paper::YearBook book;
-  book.place = calendarPlace(*place.place, values);
+  book.place = calendarPlace(*place.place, clock, values);
   book.year = *year.year;
   for (int month0 = 0; month0 < 12; ++month0)
-    book.months.push_back(calendarMonth(book.place, *place.place, *year.year, month0));
+    book.months.push_back(calendarMonth(book.place, *place.place, clock, *year.year, month0));
   const std::string& path = values.at("--pdf").text;
   if (const int error =
           paper::writeYearPdf(path, book, calendarPaper(values), calendarWeekStart(values));

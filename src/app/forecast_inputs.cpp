@@ -1,25 +1,36 @@
 #include "app/forecast_inputs.h"
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "app/command_error.h"
-#include "astro/almanac.h"
-#include "model/chart_time_base.h"
+#include "forecast/rating_rules.h"
 #include "pc/output_file.h"
+#include "pc/time_zone.h"
 
 namespace app {
 
-exporter::ReportPlace reportPlace(const places::Place& place) {
-  // A --name goes into text for the terminal and into calendar text, where control bytes
-  // have no place: they are shown as the error lines show them.
-  return {printable(place.name), place.latitude, place.longitude, place.timeZone};
+std::string ratingNote() {
+  return forecast::ratingRuleText() + "\n";
 }
 
-forecast::ChartInputs chartInputs(const places::Place& place, int year, int month0, int day) {
-  const model::ChartTimeBase base = model::chartTimeBase(year, month0, day);
-  const astro::Observer observer{place.latitude, place.longitude, place.timeZone};
-  return {astro::computeAlmanac(observer, year, month0, day, base.chartStart).days,
-          base.chartStart};
+exporter::ReportPlace reportPlace(const places::Place& place, const pc::ZoneClock& clock) {
+  // A --name goes into text for the terminal and into calendar text, where control bytes
+  // have no place: they are shown as the error lines show them.
+  return {printable(place.name), place.latitude, place.longitude, place.timeZone, clock.name()};
+}
+
+astro::Observer observerOf(const places::Place& place) {
+  return {place.latitude, place.longitude, place.timeZone};
+}
+
+pc::ZoneClock forecastClock(const places::Place& place) {
+  const char* tz = std::getenv("TZ");
+  std::string name = tz == nullptr ? pc::kDefaultTimeZone : tz;
+  if (!name.empty() && name.front() == ':') name.erase(0, 1);
+  if (name.empty()) return pc::ZoneClock::fixedMinutesEast(0);
+  if (std::optional<pc::ZoneClock> zone = pc::ZoneClock::load(name)) return *zone;
+  return pc::ZoneClock::fixedMinutesEast(-60 * place.timeZone);
 }
 
 int writeWholeFile(const std::string& path, std::string_view text) {

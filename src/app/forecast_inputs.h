@@ -1,28 +1,32 @@
 #pragma once
-// What the forecast commands (periods, month, chart --json) share: a day's chart inputs for a
-// place, the place as the reports name it, and files written whole or not at all.
+// What the forecast commands (periods, month, chart --json) share: the place's observer and
+// clock, the place as the reports name it, and files written whole or not at all.
 
 #include <string>
 #include <string_view>
 
+#include "astro/almanac.h"
 #include "export/forecast_json.h"
 #include "forecast/month.h"
+#include "pc/zone_clock.h"
 #include "places/place_database.h"
 
 namespace app {
 
-/// The rating rule as the usage texts state it.
-inline constexpr std::string_view kRatingNote =
-    "The day's rating is the highest point of the chart's curve within the day as a share of "
-    "its \"Best\" line (on the 480-line chart), 0..100: Poor below 50, Fair below 65, Good "
-    "below 80, else Best.\n";
+/// The rating rule as the usage texts state it, from the rating's own constants.
+std::string ratingNote();
 
-/// The place in the reports' terms, its name made printable (see app::printable).
-exporter::ReportPlace reportPlace(const places::Place& place);
+/// The place in the reports' terms, its name made printable (see app::printable), with the
+/// clock's zone name.
+exporter::ReportPlace reportPlace(const places::Place& place, const pc::ZoneClock& clock);
 
-/// The almanac and the time base of the chart of month0 (0..11) and day of the year at the
-/// place, as the chart computes them.
-forecast::ChartInputs chartInputs(const places::Place& place, int year, int month0, int day);
+/// Where the almanac and the solunar table are computed for the place.
+astro::Observer observerOf(const places::Place& place);
+
+/// The clock a forecast command shows the place's times on: the zone TZ names (America/Chicago
+/// when TZ is not set), or, when the zone library cannot read TZ, the place's own standard
+/// offset without daylight saving.
+pc::ZoneClock forecastClock(const places::Place& place);
 
 /// Writes the text to path through a temporary file in the same directory, renamed over path
 /// once it is complete; on failure nothing is left and the result is the errno value (0 when

@@ -31,7 +31,7 @@ std::string packedAngle(int packed, int width, char positive, char negative) {
   return text;
 }
 
-std::string summaryOf(const forecast::SolunarEvent& e, const forecast::DayForecast& day,
+std::string summaryOf(const forecast::TableEvent& e, const forecast::RatedDay& day,
                       const std::string& placeName) {
   std::string s = e.kind == forecast::PeriodKind::Major ? "Major period" : "Minor period";
   s += " (" + std::string(day.rating.word) + ")";
@@ -39,22 +39,24 @@ std::string summaryOf(const forecast::SolunarEvent& e, const forecast::DayForeca
   return s;
 }
 
-std::string descriptionOf(const forecast::SolunarEvent& e, const forecast::DayForecast& day) {
-  static const std::map<model::PeakKind, const char*> kWhat = {
-      {model::PeakKind::Overhead, "Moon overhead"},
-      {model::PeakKind::Underfoot, "Moon underfoot"},
-      {model::PeakKind::Moonrise, "Moonrise"},
-      {model::PeakKind::Moonset, "Moonset"},
+std::string descriptionOf(const forecast::TableEvent& e, const forecast::RatedDay& day,
+                          const pc::ZoneClock& clock) {
+  static const std::map<forecast::SkyEvent, const char*> kWhat = {
+      {forecast::SkyEvent::Overhead, "Moon overhead"},
+      {forecast::SkyEvent::Underfoot, "Moon underfoot"},
+      {forecast::SkyEvent::Moonrise, "Moonrise"},
+      {forecast::SkyEvent::Moonset, "Moonset"},
   };
   return std::string(kWhat.at(e.event)) + " at " +
-         forecast::hoursText(forecast::clockHours(day, e.centre)) + " local time. Day rating " +
-         std::to_string(day.rating.score) + " of 100 (" + std::string(day.rating.word) + ").";
+         forecast::clockText(clock, e.at, day.table.dayStart, day.table.dayEnd) +
+         " local time. Day rating " + std::to_string(day.rating.score) + " of 100 (" +
+         std::string(day.rating.word) + ").";
 }
 
 }  // namespace
 
 std::string periodUid(const ReportPlace& place, const CalendarDay& day,
-                      const forecast::SolunarEvent& event, int ordinal) {
+                      const forecast::TableEvent& event, int ordinal) {
   char date[16];
   std::snprintf(date, sizeof date, "%04d%02d%02d", day.year % 10000, (day.month0 + 1) % 100,
                 day.day % 100);
@@ -63,8 +65,8 @@ std::string periodUid(const ReportPlace& place, const CalendarDay& day,
          packedAngle(place.longitude, 5, 'W', 'E') + "@finnowcast";
 }
 
-std::string calendarText(const ReportPlace& place, const std::vector<CalendarDay>& days,
-                         std::time_t stamp) {
+std::string calendarText(const ReportPlace& place, const pc::ZoneClock& clock,
+                         const std::vector<CalendarDay>& days, std::time_t stamp) {
   Component calendar(icalcomponent_new_vcalendar());
   icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
   icalcomponent_add_property(calendar.get(),
@@ -72,8 +74,8 @@ std::string calendarText(const ReportPlace& place, const std::vector<CalendarDay
   icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
   for (const CalendarDay& day : days) {
     if (day.forecast == nullptr) continue;
-    std::map<model::PeakKind, int> seen;
-    for (const forecast::SolunarEvent& e : day.forecast->events) {
+    std::map<forecast::SkyEvent, int> seen;
+    for (const forecast::TableEvent& e : day.forecast->table.events) {
       if (e.kind == forecast::PeriodKind::Sun) continue;
       icalcomponent* event = icalcomponent_new_vevent();
       icalcomponent_add_property(
@@ -84,7 +86,7 @@ std::string calendarText(const ReportPlace& place, const std::vector<CalendarDay
       icalcomponent_add_property(
           event, icalproperty_new_summary(summaryOf(e, *day.forecast, place.name).c_str()));
       icalcomponent_add_property(
-          event, icalproperty_new_description(descriptionOf(e, *day.forecast).c_str()));
+          event, icalproperty_new_description(descriptionOf(e, *day.forecast, clock).c_str()));
       // A period is a time to go out, not a time the calendar should show as taken.
       icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
       icalcomponent_add_component(calendar.get(), event);

@@ -5,6 +5,7 @@
 #include "astro/clock_text.h"
 #include "astro/day_numbers.h"
 #include "forecast/moon_phase.h"
+#include "forecast/solunar_rating.h"
 
 namespace exporter {
 
@@ -22,11 +23,6 @@ void hoursField(JsonWriter& w, const std::string& name, double hours) {
   w.fixed(hours, 4);
   w.key(name + "Clock");
   w.value(forecast::hoursText(hours));
-}
-
-void writeMoonPhase(JsonWriter& w, const model::ChartDays& days) {
-  w.key("moonPhase");
-  w.value(forecast::chosenDayPhase(days));
 }
 
 }  // namespace
@@ -55,6 +51,12 @@ void writeHead(JsonWriter& w, std::string_view kind, const ReportPlace& place) {
   w.value(place.longitude);
   w.key("zone");
   w.value(place.zone);
+  w.key("timeZone");
+  if (place.timeZone.empty()) {
+    w.null();
+  } else {
+    w.value(place.timeZone);
+  }
   w.endObject();
 }
 
@@ -113,22 +115,97 @@ void writeDayForecast(JsonWriter& w, const forecast::DayForecast& day) {
   w.endArray();
 }
 
-std::string periodsJson(const ReportPlace& place, int year, int month0, int day,
-                        const forecast::ForecastOfDay& f) {
+namespace {
+
+void allDayField(JsonWriter& w, std::string_view name, const std::optional<forecast::AllDay>& a) {
+  w.key(name);
+  if (a) {
+    w.value(forecast::allDayName(*a));
+  } else {
+    w.null();
+  }
+}
+
+}  // namespace
+
+void writeTableDay(JsonWriter& w, const pc::ZoneClock& clock, const forecast::RatedDay& rated) {
+  const forecast::SolunarDay& d = rated.table;
+  w.key("date");
+  w.value(isoDate(d.year, d.month - 1, d.day));
+  w.key("weekday");
+  w.value(kWeekdays[d.weekday % 7]);
+  w.key("moonPhase");
+  w.value(forecast::moonPhaseOf(d));
+  w.key("moonIllumination");
+  w.fixed(d.moonIllumination, 2);
+  w.key("moonProximity");
+  w.fixed(forecast::ratingParts(d).distance, 3);
+  w.key("daysFromNewOrFull");
+  w.fixed(d.daysFromNewOrFull, 2);
+  allDayField(w, "moonAllDay", d.moonAllDay);
+  allDayField(w, "sunAllDay", d.sunAllDay);
+  const forecast::RatingParts parts = forecast::ratingParts(d);
+  w.key("rating");
+  w.beginObject();
+  w.key("score");
+  w.value(rated.rating.score);
+  w.key("word");
+  w.value(rated.rating.word);
+  w.key("phase");
+  w.fixed(parts.phase, 3);
+  w.key("distance");
+  w.fixed(parts.distance, 3);
+  w.key("sun");
+  w.fixed(parts.sun, 3);
+  w.endObject();
+  bool moonRun = false;
+  for (const forecast::TableEvent& e : d.events)
+    moonRun = moonRun || e.kind != forecast::PeriodKind::Sun;
+  w.key("moonRun");
+  w.value(moonRun);
+  w.key("events");
+  w.beginArray();
+  for (const forecast::TableEvent& e : d.events) {
+    w.beginObject();
+    w.key("kind");
+    w.value(forecast::kindName(e.kind));
+    w.key("event");
+    w.value(forecast::eventName(e.event));
+    w.key("at");
+    w.value(forecast::isoLocalTime(clock, e.at));
+    w.key("startAt");
+    w.value(forecast::isoLocalTime(clock, e.start));
+    w.key("endAt");
+    w.value(forecast::isoLocalTime(clock, e.end));
+    w.key("centreClock");
+    w.value(forecast::clockText(clock, e.at, d.dayStart, d.dayEnd));
+    w.key("startClock");
+    w.value(forecast::clockText(clock, e.start, d.dayStart, d.dayEnd));
+    w.key("endClock");
+    w.value(forecast::clockText(clock, e.end, d.dayStart, d.dayEnd));
+    w.key("startsDayBefore");
+    w.value(e.startsDayBefore);
+    w.key("endsDayAfter");
+    w.value(e.endsDayAfter);
+    w.endObject();
+  }
+  w.endArray();
+}
+
+std::string periodsJson(const ReportPlace& place, const pc::ZoneClock& clock,
+                        const forecast::RatedDay& day) {
   JsonWriter w;
   w.beginObject();
   writeHead(w, "periods", place);
   w.key("day");
   w.beginObject();
-  writeDayEvents(w, f.inputs.days[1], isoDate(year, month0, day));
-  writeMoonPhase(w, f.inputs.days);
+  writeTableDay(w, clock, day);
   w.endObject();
-  writeDayForecast(w, f.day);
   w.endObject();
   return w.finish();
 }
 
-std::string monthJson(const ReportPlace& place, int year, int month0,
+std::string monthJson(const ReportPlace& place, const pc::ZoneClock& clock, int year, int month0,
                       const std::vector<forecast::MonthDay>& month) {
   JsonWriter w;
   w.beginObject();
@@ -141,11 +218,9 @@ std::string monthJson(const ReportPlace& place, int year, int month0,
   w.beginArray();
   for (const forecast::MonthDay& m : month) {
     w.beginObject();
-    writeDayEvents(w, m.days[1], isoDate(year, month0, m.dayOfMonth));
-    writeMoonPhase(w, m.days);
+    writeTableDay(w, clock, m.day);
     w.key("best");
     w.value(m.best);
-    writeDayForecast(w, m.forecast);
     w.endObject();
   }
   w.endArray();
@@ -191,6 +266,8 @@ std::string chartJson(const ReportPlace& place, int year, int month0, int day,
   w.beginArray();
   for (float sample : chart.curve) w.exact(sample);
   w.endArray();
+  w.key("curvePeak");
+  w.value(chart.curvePeak);
   writeDayForecast(w, chart.forecast);
   w.endObject();
   return w.finish();

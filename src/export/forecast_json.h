@@ -8,29 +8,32 @@
 #include <vector>
 
 #include "astro/day_events.h"
+#include "model/activity_curve.h"
+#include "model/species.h"
 #include "export/json_writer.h"
 #include "forecast/month.h"
 #include "forecast/periods.h"
-#include "model/activity_curve.h"
-#include "model/species.h"
+#include "pc/zone_clock.h"
 
 namespace exporter {
 
 /// Raised whenever a field changes meaning or goes away; new fields keep the number.
-inline constexpr int kJsonVersion = 1;
+inline constexpr int kJsonVersion = 2;
 
 /// The place a document is for, as the commands were given it.
 struct ReportPlace {
   std::string name;
-  int latitude = 0;   // degrees * 100 + minutes, north positive
-  int longitude = 0;  // degrees * 100 + minutes, west positive
-  int zone = 0;       // hours local standard time lags UTC
+  int latitude = 0;      // degrees * 100 + minutes, north positive
+  int longitude = 0;     // degrees * 100 + minutes, west positive
+  int zone = 0;          // hours local standard time lags UTC
+  std::string timeZone;  // the IANA name of the clock, "" when only a fixed offset is known
 };
 
 /// YYYY-MM-DD of the day `offset` days after the given one; month0 0..11.
 std::string isoDate(int year, int month0, int day, int offset = 0);
 
-/// "version", "kind" and "place": the head every document starts with.
+/// "version", "kind" and "place" (with "timeZone", null for ""): the head every document
+/// starts with.
 void writeHead(JsonWriter& w, std::string_view kind, const ReportPlace& place);
 /// One day of the almanac: its date, the four events in clock hours and as the chart's clock
 /// text, the moon's illumination and nearness.
@@ -38,11 +41,18 @@ void writeDayEvents(JsonWriter& w, const astro::DayEvents& d, const std::string&
 /// "weekday", "rating", "moonRun" and "events" of a day.
 void writeDayForecast(JsonWriter& w, const forecast::DayForecast& day);
 
-/// periods --json: the chosen day's events and rating, with the almanac of the day.
-std::string periodsJson(const ReportPlace& place, int year, int month0, int day,
-                        const forecast::ForecastOfDay& f);
-/// month --json: one entry a day.
-std::string monthJson(const ReportPlace& place, int year, int month0,
+/// One day of the solunar table: "date", "weekday", the moon ("moonPhase",
+/// "moonIllumination", "moonProximity", "daysFromNewOrFull"), "moonAllDay" and "sunAllDay"
+/// ("up", "down" or null), "rating" {score, word, phase, distance, sun}, "moonRun" and
+/// "events" [{kind, event, at, startAt, endAt (ISO local times with their offsets),
+/// centreClock, startClock, endClock, startsDayBefore, endsDayAfter}].
+void writeTableDay(JsonWriter& w, const pc::ZoneClock& clock, const forecast::RatedDay& day);
+
+/// periods --json: the head and "day", the chosen day's table.
+std::string periodsJson(const ReportPlace& place, const pc::ZoneClock& clock,
+                        const forecast::RatedDay& day);
+/// month --json: "year", "month" and "days", one table a day with "best".
+std::string monthJson(const ReportPlace& place, const pc::ZoneClock& clock, int year, int month0,
                       const std::vector<forecast::MonthDay>& month);
 
 /// What a drawn chart holds.
@@ -52,10 +62,11 @@ struct ChartFacts {
   int curveHeight = 0;
   int seasonDay = 0;
   std::array<model::SpeciesRank, model::kSpeciesCount> species{};
-  forecast::DayForecast forecast;
+  forecast::DayForecast forecast;  // the model's peaks, with the day's rating of its table
+  int curvePeak = 0;               // the curve's highest point in the day, 0..100 of "Best"
 };
 /// chart --json: the four days, the season day, the ranking, the 640 samples as drawn, the
-/// chosen day's events and rating.
+/// curve's peak in the chosen day, the model's events of that day and the day's rating.
 std::string chartJson(const ReportPlace& place, int year, int month0, int day,
                       std::string_view adapter, const ChartFacts& chart);
 

@@ -135,6 +135,11 @@ void JsonWriter::value(int n) {
   out_ += std::to_string(n);
 }
 
+void JsonWriter::null() {
+  beforeValue();
+  out_ += "null";
+}
+
 void JsonWriter::fixed(double x, int digits) {
   beforeValue();
   if (!std::isfinite(x)) {

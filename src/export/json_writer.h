@@ -22,6 +22,8 @@ class JsonWriter {
   void value(const char* text) { value(std::string_view(text)); }
   void value(bool b);
   void value(int n);
+  /// The JSON null.
+  void null();
   /// A number with the given digits after the point ("%.*f"); NaN and infinities become null.
   void fixed(double x, int digits);
   /// A single-precision number exactly as held: the shortest text that reads back the same.

@@ -1,40 +1,28 @@
 #pragma once
-// A month at a glance: every day computed as its own chart computes it, with the best days
-// marked.
+// A day's and a month's solunar tables with their ratings, the month's best days marked. The
+// days of a month share one sky track, so the hours where two days meet are computed once.
 
-#include <ctime>
-#include <functional>
-#include <string_view>
 #include <vector>
 
-#include "forecast/periods.h"
-#include "model/model_run.h"
+#include "astro/almanac.h"
+#include "forecast/rating_rules.h"
+#include "forecast/solunar_table.h"
+#include "pc/zone_clock.h"
 
 namespace forecast {
 
-/// What a chart of one day of the month is computed from: the almanac's four days and the
-/// instant of the chart's column 1.
-struct ChartInputs {
-  model::ChartDays days{};
-  std::time_t chartStart = 0;
-};
-using ChartInputsOfDay = std::function<ChartInputs(int dayOfMonth)>;
-
-/// One day as its chart computes it.
-struct ForecastOfDay {
-  ChartInputs inputs;
-  model::ModelRun run;
-  DayForecast day;
+/// A day's table and its rating.
+struct RatedDay {
+  SolunarDay table;
+  DayRating rating;
 };
 
-/// The model run and the chosen day's events and rating for the inputs, on the report chart.
-ForecastOfDay forecastOf(const ChartInputs& inputs);
+/// The table and rating of year-month-day (month 1..12) at the observer on the clock.
+RatedDay rateDayAt(const astro::Observer& observer, const pc::ZoneClock& clock, int year, int month,
+                   int day);
 
 struct MonthDay {
-  int dayOfMonth = 1;
-  model::ChartDays days{};
-  std::string_view phase;  // of the chosen day
-  DayForecast forecast;
+  RatedDay day;
   bool best = false;
 };
 
@@ -42,7 +30,8 @@ struct MonthDay {
 /// day that ties the third).
 inline constexpr int kBestDays = 3;
 
-/// Days 1..daysInMonth, each from its own chart inputs.
-std::vector<MonthDay> forecastMonth(int daysInMonth, const ChartInputsOfDay& inputs);
+/// Every day of the month (1..12) of the year, in order.
+std::vector<MonthDay> forecastMonth(const astro::Observer& observer, const pc::ZoneClock& clock,
+                                    int year, int month);
 
 }  // namespace forecast

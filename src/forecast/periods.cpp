@@ -54,18 +54,6 @@ std::string_view eventName(model::PeakKind event) {
   return "sunset";
 }
 
-std::string_view kindName(PeriodKind kind) {
-  switch (kind) {
-    case PeriodKind::Major:
-      return "major";
-    case PeriodKind::Minor:
-      return "minor";
-    case PeriodKind::Sun:
-      break;
-  }
-  return "sun";
-}
-
 DayForecast forecastDay(const model::ModelRun& run) {
   DayForecast day;
   // The scan moves to the next chart day at each column whose clock shows 00:00; day 1 runs

@@ -8,20 +8,17 @@
 #include <string_view>
 #include <vector>
 
-#include "forecast/rating.h"
 #include "model/activity_curve.h"
 #include "model/model_run.h"
+#include "forecast/rating.h"
+#include "forecast/solunar_table.h"
 
 namespace forecast {
-
-enum class PeriodKind { Major, Minor, Sun };
 
 /// Major for the moon overhead and underfoot, minor for moonrise and moonset, sun otherwise.
 PeriodKind periodKindOf(model::PeakKind event);
 /// "overhead", "underfoot", "moonrise", "moonset", "sunrise", "sunset".
 std::string_view eventName(model::PeakKind event);
-/// "major", "minor", "sun".
-std::string_view kindName(PeriodKind kind);
 
 /// One peak of the model within the day.
 struct SolunarEvent {

@@ -7,13 +7,6 @@
 
 namespace forecast {
 
-std::string_view ratingWord(int score) {
-  if (score < 50) return "Poor";
-  if (score < 65) return "Fair";
-  if (score < 80) return "Good";
-  return "Best";
-}
-
 DayRating rateDay(const model::ActivityCurve& curve, int first, int last, int curveHeight) {
   // The curve is drawn upwards from the baseline, up to the "Best" line at 100.
   const double bestHeight = model::kReportBestHeight;

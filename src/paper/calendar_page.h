@@ -17,10 +17,11 @@ struct CalendarDay {
   int weekday = 0;  ///< 0 = Sunday
   int score = 0;    ///< the rating, 0..100
   std::string ratingWord;
-  std::vector<std::string> majors;  ///< clock texts of the majors' centres, in time order
-  std::vector<std::string> minors;  ///< the same for the minors
-  std::string sunrise;              ///< clock text, or empty when the sun does not rise
-  std::string sunset;
+  std::vector<std::string> majors;    ///< clock texts of the majors' centres, in time order
+  std::vector<std::string> minors;    ///< the same for the minors
+  std::vector<std::string> sunrises;  ///< clock texts; none when the sun does not rise that day
+  std::vector<std::string> sunsets;
+  std::string sunAllDay;      ///< "up all day" or "down all day" when it neither rises nor sets
   std::string moonPhase;      ///< the phase's name ("Waxing Crescent")
   double illumination = 0.0;  ///< the moon-sun angle as a percentage of 180 degrees
   bool waxing = true;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "forecast/periods.h"
+
 namespace paper {
 
 namespace {
@@ -18,74 +20,65 @@ std::string angleText(int packed, char positive, char negative) {
 
 std::string zoneText(int zone, const std::string& zoneName) {
   // The reports' zone is the hours standard time lags UTC.
-  char text[64];
-  std::snprintf(text, sizeof text, "UTC%s%d", zone > 0 ? "\u2212" : "+", std::abs(zone));
-  std::string out = std::string("standard time ") + text;
-  if (!zoneName.empty()) out = "times on the clock of " + zoneName + ", " + out;
-  return out;
-}
-
-// A body that neither rises nor sets that day has no clock text.
-bool allDay(double rise, double set) {
-  return (rise >= 24 && set <= 0) || (rise <= 0 && set >= 24);
+  char offset[32];
+  std::snprintf(offset, sizeof offset, "UTC%s%d", zone > 0 ? "\u2212" : "+", std::abs(zone));
+  if (zoneName.empty()) return std::string("times in standard time ") + offset;
+  return "times on the clock of " + zoneName + ", standard time " + offset;
 }
 
 }  // namespace
 
-PagePlace pagePlace(const exporter::ReportPlace& place, const std::string& zoneName,
-                    const std::string& attribution) {
+PagePlace pagePlace(const exporter::ReportPlace& place, const std::string& attribution) {
   PagePlace p;
   p.name = place.name;
   p.coordinates = angleText(place.latitude, 'N', 'S') + "  " + angleText(place.longitude, 'W', 'E');
-  p.zone = zoneText(place.zone, zoneName);
+  p.zone = zoneText(place.zone, place.timeZone);
   p.southern = place.latitude < 0;
   p.attribution = attribution;
   return p;
 }
 
-ActivitySamples activityOfDay(const model::ModelRun& run, const forecast::DayForecast& day) {
+ActivitySamples activityOfDay(const model::ModelRun& run) {
+  const forecast::DayForecast day = forecast::forecastDay(run);
   ActivitySamples samples;
   const int first = std::max(day.firstColumn, 0);
   const int end = std::min(day.endColumn, int(run.curve.size()) - 1);
   if (end <= first || run.curveHeight <= 0) return samples;
+  const auto sample = [&](int x) {
+    return std::clamp(run.curve[static_cast<std::size_t>(x)] / float(run.curveHeight), 0.0f, 1.0f);
+  };
   // Four columns (24 minutes) a sample is finer than a cell shows.
-  for (int x = first; x <= end; x += 4)
-    samples.push_back(
-        std::clamp(run.curve[static_cast<std::size_t>(x)] / float(run.curveHeight), 0.0f, 1.0f));
-  if ((end - first) % 4 != 0)
-    samples.push_back(
-        std::clamp(run.curve[static_cast<std::size_t>(end)] / float(run.curveHeight), 0.0f, 1.0f));
+  for (int x = first; x <= end; x += 4) samples.push_back(sample(x));
+  if ((end - first) % 4 != 0) samples.push_back(sample(end));
   return samples;
 }
 
-MonthPage monthPage(const PagePlace& place, int year, int month0,
-                    const std::vector<forecast::MonthDay>& month,
-                    const forecast::ChartInputsOfDay& inputs) {
+MonthPage monthPage(const PagePlace& place, const pc::ZoneClock& clock, int year, int month0,
+                    const std::vector<forecast::MonthDay>& month, const ModelRunOfDay& runOfDay) {
   MonthPage page;
   page.place = place;
   page.year = year;
   page.month0 = month0;
   for (const forecast::MonthDay& m : month) {
+    const forecast::SolunarDay& table = m.day.table;
     CalendarDay d;
-    d.dayOfMonth = m.dayOfMonth;
-    d.weekday = m.forecast.weekday;
-    d.score = m.forecast.rating.score;
-    d.ratingWord = m.forecast.rating.word;
-    for (const forecast::SolunarEvent& e : m.forecast.events) {
-      const std::string at = forecast::hoursText(forecast::clockHours(m.forecast, e.centre));
+    d.dayOfMonth = table.day;
+    d.weekday = table.weekday;
+    d.score = m.day.rating.score;
+    d.ratingWord = m.day.rating.word;
+    for (const forecast::TableEvent& e : table.events) {
+      const std::string at = forecast::clockText(clock, e.at, table.dayStart, table.dayEnd);
       if (e.kind == forecast::PeriodKind::Major) d.majors.push_back(at);
       if (e.kind == forecast::PeriodKind::Minor) d.minors.push_back(at);
+      if (e.event == forecast::SkyEvent::Sunrise) d.sunrises.push_back(at);
+      if (e.event == forecast::SkyEvent::Sunset) d.sunsets.push_back(at);
     }
-    const astro::DayEvents& today = m.days[1];
-    if (!allDay(today.sunrise, today.sunset)) {
-      d.sunrise = forecast::hoursText(today.sunrise);
-      d.sunset = forecast::hoursText(today.sunset);
-    }
-    d.moonPhase = m.phase;
-    d.illumination = today.moonIllumination;
-    d.waxing = m.days[2].moonIllumination > m.days[0].moonIllumination;
-    const forecast::ForecastOfDay f = forecast::forecastOf(inputs(m.dayOfMonth));
-    d.activity = activityOfDay(f.run, f.day);
+    if (table.sunAllDay)
+      d.sunAllDay = *table.sunAllDay == forecast::AllDay::Up ? "up all day" : "down all day";
+    d.moonPhase = forecast::moonPhaseOf(table);
+    d.illumination = table.moonIllumination;
+    d.waxing = table.moonGrowing;
+    d.activity = activityOfDay(runOfDay(table.day));
     d.best = m.best;
     page.days.push_back(std::move(d));
   }

@@ -166,8 +166,10 @@ void drawCell(cairo_t* cr, TextWriter& text, const CellLayout& c, const Calendar
   };
   row("Major", timesText(day.majors));
   row("Minor", timesText(day.minors));
-  row("Sun", (day.sunrise.empty() ? kDash : day.sunrise) + std::string(" \u2191  ") +
-                 (day.sunset.empty() ? kDash : day.sunset) + " \u2193");
+  if (!day.sunAllDay.empty())
+    row("Sun", day.sunAllDay);
+  else
+    row("Sun", timesText(day.sunrises) + " \u2191  " + timesText(day.sunsets) + " \u2193");
   text.write(day.moonPhase, c.textLeft, y, {small.size - 0.5, false});
 
   drawMoon(cr, c.moon, day.illumination, day.waxing, southern);

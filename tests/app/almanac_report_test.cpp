@@ -39,9 +39,9 @@ TEST(AlmanacReport, TableAndJson) {
 
   // The program's JSON schema: its head, then the four days with their notes.
   const std::string json = app::formatAlmanacJson(newYearsDay(), days, flags);
-  EXPECT_EQ(json.rfind("{\n  \"version\": 1,\n  \"kind\": \"almanac\",\n  \"place\": {\n"
+  EXPECT_EQ(json.rfind("{\n  \"version\": 2,\n  \"kind\": \"almanac\",\n  \"place\": {\n"
                        "    \"name\": \"Adams\",\n    \"latitude\": 3952,\n"
-                       "    \"longitude\": 9112,\n    \"zone\": 6\n  },\n"
+                       "    \"longitude\": 9112,\n    \"zone\": 6,\n    \"timeZone\": null\n  },\n"
                        "  \"date\": \"1994-01-01\",\n  \"days\": [\n",
                        0),
             0u)

@@ -12,6 +12,8 @@
 #include "app/command_error.h"
 #include "app/commands.h"
 #include "app/forecast_inputs.h"
+#include "model/chart_time_base.h"
+#include "model/model_run.h"
 #include "places/place_lookup.h"
 
 namespace {
@@ -44,9 +46,12 @@ TEST(ChartJson, HoldsTheSamplesTheModelGivesForTheChartsOwnInputs) {
 
   const places::PlaceLookup quincy = places::findPlaceByName("Quincy");
   ASSERT_TRUE(quincy.match);
-  const forecast::ChartInputs inputs = app::chartInputs(quincy.match->place, 2027, 5, 21);
+  const places::Place& place = quincy.match->place;
+  const std::time_t chartStart = model::chartTimeBase(2027, 5, 21).chartStart;
+  const astro::Observer observer{place.latitude, place.longitude, place.timeZone};
   const model::ModelRun run =
-      model::runModel(inputs.days, inputs.chartStart, model::reportCurveHeight());
+      model::runModel(astro::computeAlmanac(observer, 2027, 5, 21, chartStart).days,
+                         chartStart, model::reportCurveHeight());
   for (std::size_t x = 0; x < curve.size(); ++x) EXPECT_EQ(curve[x], run.curve[x]) << x;
   EXPECT_EQ(dir.listing(), "quincy.json ");  // and no temporary file beside it
 }
@@ -69,9 +74,11 @@ TEST(ReportPlace, ANameCannotSendTerminalCommands) {
   place.latitude = 5231;
   place.longitude = -1324;
   place.timeZone = -1;
-  const exporter::ReportPlace shown = app::reportPlace(place);
+  const exporter::ReportPlace shown =
+      app::reportPlace(place, *pc::ZoneClock::load("Europe/Berlin"));
   EXPECT_EQ(shown.name, "Lake\\x1B]0;owned\\x07");
   EXPECT_EQ(shown.longitude, -1324);
+  EXPECT_EQ(shown.timeZone, "Europe/Berlin");
 }
 
 }  // namespace

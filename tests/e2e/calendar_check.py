@@ -27,12 +27,6 @@ def pages(path):
         yield words
 
 
-def clock(text):
-    """'5:39' and '05:39' alike."""
-    h, m = text.split(":")
-    return "%02d:%s" % (int(h), m)
-
-
 def check(month, words):
     faults = []
     heads = {w["text"]: w for w in words if w["text"] in WEEKDAYS.values()}
@@ -79,9 +73,10 @@ def check(month, words):
         # The last "Sun" of the cell: on a Sunday the weekday is one too.
         sun = ([w for w in cell if w["text"] == "Sun"] or [None])[-1]
         sun_line = [w["text"] for w in cell if sun and abs(w["y0"] - sun["y0"]) < 1]
-        for key in ("sunriseClock", "sunsetClock"):
-            if clock(day[key]) not in sun_line:
-                faults.append("%s: %s %s not in %s" % (where, key, day[key], sun_line))
+        for e in day["events"]:
+            if e["kind"] == "sun" and e["centreClock"] not in sun_line:
+                faults.append("%s: %s %s not in %s" % (where, e["event"], e["centreClock"],
+                                                       sun_line))
         if ("\u2605" in texts) != day["best"]:
             faults.append("%s: best is %s in the JSON, the star says otherwise" % (where,
                                                                                  day["best"]))

@@ -22,7 +22,7 @@ d = json.load(sys.stdin)
 day = d["days"][1]
 print(d["version"], d["kind"], day["date"], day["moonrise"], day["notConverged"])') ||
   cli_fail "March 3 JSON does not parse"
-[ "$got" = "1 almanac 1994-03-03 0.0 ['moonrise']" ] || { cli_fail "March 3 JSON: $got"; printf '%s\n' "$json"; }
+[ "$got" = "2 almanac 1994-03-03 0.0 ['moonrise']" ] || { cli_fail "March 3 JSON: $got"; printf '%s\n' "$json"; }
 
 for args in "--lat 3960 --date 06-21" "--lon 9112 --lat 3952 --zone 6 --date 02-30" \
             "--lat 3952 --lon 9112 --date 06-21" "--bogus"; do

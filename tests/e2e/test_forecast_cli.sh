@@ -17,9 +17,9 @@ printf '%s\n' "$text" | grep -qE "June 21, 2027: day rating [0-9]+ of 100 \((Poo
   cli_fail "periods: no rating line: $text"
 
 json=$("$prog" periods --place Quincy --date 06-21 --year 2027 --json)
-summary=$(printf '%s' "$json" | json_get '(d["version"], d["kind"], d["day"]["date"], sorted(e["kind"] for e in d["events"]), 0 <= d["rating"]["score"] <= 100)') ||
+summary=$(printf '%s' "$json" | json_get '(d["version"], d["kind"], d["day"]["date"], sorted(e["kind"] for e in d["day"]["events"]), 0 <= d["day"]["rating"]["score"] <= 100)') ||
   cli_fail "periods --json does not parse"
-[ "$summary" = "(1, 'periods', '2027-06-21', ['major', 'major', 'minor', 'minor', 'sun', 'sun'], True)" ] ||
+[ "$summary" = "(2, 'periods', '2027-06-21', ['major', 'major', 'minor', 'minor', 'sun', 'sun'], True)" ] ||
   cli_fail "periods --json: $summary"
 
 # The calendar file appears whole, with its events, and nothing else is left in the directory.
@@ -43,32 +43,31 @@ mjson=$("$prog" month --place Quincy --month 6 --year 2027 --json)
 ratings=$(printf '%s' "$mjson" | json_get '" ".join(str(x["rating"]["score"]) for x in d["days"])')
 want=""
 for day in $(seq -w 1 30); do
-  want="$want $("$prog" periods --place Quincy --date "06-$day" --year 2027 --json | json_get 'd["rating"]["score"]')"
+  want="$want $("$prog" periods --place Quincy --date "06-$day" --year 2027 --json | json_get 'd["day"]["rating"]["score"]')"
 done
 [ "$ratings" = "${want# }" ] || cli_fail "month ratings $ratings differ from the days' own: ${want# }"
 "$prog" month --place Quincy --month 6 --year 2027 --ics "$work/june.ics" >/dev/null
 [ "$(grep -c '^BEGIN:VEVENT' "$work/june.ics")" -ge 110 ] || cli_fail "june.ics: too few events"
 
-# The chart's data beside its picture: 640 samples and the day's own periods and rating.
+# The chart's data beside its picture: 640 samples, the model's peaks and the day's own rating.
 "$prog" chart --place Quincy --date 06-21 --year 2027 --png "$work/q.png" --json "$work/q.json" ||
   cli_fail "chart --json failed"
 [ -s "$work/q.png" ] || cli_fail "chart --json wrote no picture"
-facts=$(json_get '(d["kind"], len(d["curve"]), len(d["days"]), d["rating"], [e["column"] for e in d["events"]])' <"$work/q.json")
-pfacts=$(printf '%s' "$json" | json_get '("chart", 640, 4, d["rating"], [e["column"] for e in d["events"]])')
+facts=$(json_get '(d["kind"], len(d["curve"]), len(d["days"]), d["rating"]["score"], len(d["events"]) >= 4)' <"$work/q.json")
+pfacts=$(printf '%s' "$json" | json_get '("chart", 640, 4, d["day"]["rating"]["score"], True)')
 [ "$facts" = "$pfacts" ] || cli_fail "chart --json $facts differs from periods $pfacts"
 "$prog" chart --place Quincy --date 06-21 --year 2027 --json - | json_get 'd["date"]' | grep -qx 2027-06-21 ||
   cli_fail "chart --json - wrote no JSON to standard output"
 
-# Any place, with the clock of its own zone: Berlin and Sydney on their longest and shortest day.
-# The peaks sit on the first 6-minute column at or after each event of the independent
-# reference (tools/reference_almanac.py): Berlin's sunrise 04:43 CEST, Sydney's moonrise 18:43
-# AEST (the next day's would be near 19:40).
-within() { json_get "all('$2' <= e['centreClock'] <= '$3' for e in d['events'] if e['event'] == '$1') and any(e['event'] == '$1' for e in d['events'])"; }
+# Any place, with the clock of its own zone: Berlin and Sydney on their longest and shortest day,
+# against the independent reference (tools/reference_almanac.py): Berlin's sunrise 04:43 CEST,
+# Sydney's moonrise 18:43 AEST (the next day's would be near 19:40).
+within() { json_get "all('$2' <= e['centreClock'] <= '$3' for e in d['day']['events'] if e['event'] == '$1') and any(e['event'] == '$1' for e in d['day']['events'])"; }
 berlin=$(TZ=Europe/Berlin "$prog" periods --lat 5231 --lon -1324 --zone -1 --name Berlin --date 06-21 \
-  --year 2027 --json | within sunrise 04:42 04:54)
+  --year 2027 --json | within sunrise 04:42 04:44)
 [ "$berlin" = True ] || cli_fail "Berlin's sunrise is not near 04:43"
 sydney=$(TZ=Australia/Sydney "$prog" periods --lat -3352 --lon -15112 --zone -10 --date 06-21 \
-  --year 2027 --json | within moonrise 18:42 18:54)
+  --year 2027 --json | within moonrise 18:41 18:45)
 [ "$sydney" = True ] || cli_fail "Sydney's moonrise is not near 18:43"
 TZ=Europe/Berlin "$prog" print --lat 5231 --lon -1324 --zone -1 --name Berlin --date 06-21 --year 2027 \
   --model 45 --output "$work/berlin.prn" || cli_fail "print at any place failed"

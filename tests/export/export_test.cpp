@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "../chart/chart_fixtures.h"
-#include "model/chart_time_base.h"
 #include "export/calendar_export.h"
 #include "export/json_writer.h"
 #include "forecast/month.h"
@@ -98,26 +96,28 @@ std::vector<ReadBack> readBack(const std::string& text) {
   return events;
 }
 
-TEST(CalendarExport, ReadsBackAsOneEventAPeriodAtItsTimesWithStableUids) {
-  const forecast::ForecastOfDay f =
-      forecast::forecastOf({chart_test::juneSky(), model::chartTimeBase(1994, 5, 21).chartStart});
-  const exporter::ReportPlace adams{"Adams", 3952, 9112, 6};
-  const std::vector<exporter::CalendarDay> days = {{1994, 5, 21, &f.day}};
-  const std::string text = exporter::calendarText(adams, days, 1700000000);
+TEST(CalendarExport, ReadsBackAsOneEventAPeriodAtItsWholeSpanWithStableUids) {
+  const pc::ZoneClock clock = *pc::ZoneClock::load("America/Chicago");
+  const forecast::RatedDay day = forecast::rateDayAt({3952, 9112, 6}, clock, 1994, 6, 21);
+  const exporter::ReportPlace adams{"Adams", 3952, 9112, 6, "America/Chicago"};
+  const std::vector<exporter::CalendarDay> days = {{1994, 5, 21, &day}};
+  const std::string text = exporter::calendarText(adams, clock, days, 1700000000);
   EXPECT_NE(text.find("\r\n"), std::string::npos);
 
-  std::vector<forecast::SolunarEvent> periods;
-  for (const auto& e : f.day.events)
+  std::vector<forecast::TableEvent> periods;
+  for (const auto& e : day.table.events)
     if (e.kind != forecast::PeriodKind::Sun) periods.push_back(e);
   const std::vector<ReadBack> events = readBack(text);
-  ASSERT_EQ(events.size(), 4u);  // two majors, two minors
+  ASSERT_EQ(events.size(), 4u);  // moonset, underfoot, moonrise, overhead
   ASSERT_EQ(periods.size(), events.size());
   for (std::size_t i = 0; i < events.size(); ++i) {
     EXPECT_EQ(events[i].start, periods[i].start) << i;
     EXPECT_EQ(events[i].end, periods[i].end) << i;
   }
-  // Day rating Good on 21 June; the UID names date, event, its count and the place.
-  const std::string rating(f.day.rating.word);
+  // The overhead of 23:5x keeps its hour after midnight.
+  EXPECT_TRUE(periods.back().endsDayAfter);
+  EXPECT_EQ(events.back().end - events.back().start, forecast::kMajorSeconds);
+  const std::string rating(day.rating.word);
   EXPECT_EQ(events[0].summary, "Minor period (" + rating + ") \xE2\x80\x94 Adams");
   EXPECT_EQ(events[1].summary, "Major period (" + rating + ") \xE2\x80\x94 Adams");
   EXPECT_EQ(events[0].uid, "19940621-moonset-1-3952N-09112W@finnowcast");
@@ -126,12 +126,13 @@ TEST(CalendarExport, ReadsBackAsOneEventAPeriodAtItsTimesWithStableUids) {
   EXPECT_EQ(uids.size(), events.size());
 
   // Another export later gives the same UIDs, so a calendar updates its events.
-  const std::vector<ReadBack> again = readBack(exporter::calendarText(adams, days, 1800000000));
+  const std::vector<ReadBack> again =
+      readBack(exporter::calendarText(adams, clock, days, 1800000000));
   ASSERT_EQ(again.size(), events.size());
   for (std::size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i].uid, events[i].uid);
   // Another place does not.
-  const exporter::ReportPlace south{"", -3352, -15112, -10};
-  EXPECT_EQ(readBack(exporter::calendarText(south, days, 0))[0].uid,
+  const exporter::ReportPlace south{"", -3352, -15112, -10, ""};
+  EXPECT_EQ(readBack(exporter::calendarText(south, clock, days, 0))[0].uid,
             "19940621-moonset-1-3352S-15112E@finnowcast");
 }
 

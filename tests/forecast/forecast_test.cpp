@@ -1,5 +1,5 @@
-// The forecast reports against the chart: the periods are the peaks the chart's own scan
-// added, the rating reads the chart's curve, and the month is its days' charts.
+// The model's day against the chart: the peaks the chart's own scan added and the height its
+// curve reaches, as the chart's data reports them; and the moon's phase names.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 
 #include "../chart/chart_fixtures.h"
 #include "chart/chart_drawing.h"
-#include "forecast/month.h"
+#include "model/chart_time_base.h"
+#include "model/model_run.h"
 #include "forecast/moon_phase.h"
 #include "forecast/periods.h"
 #include "forecast/rating.h"
-#include "model/chart_time_base.h"
 
 namespace {
 
@@ -23,9 +23,27 @@ std::string clock(const forecast::DayForecast& day, std::time_t t) {
   return forecast::hoursText(forecast::clockHours(day, t));
 }
 
+// What a chart of one day is computed from: the almanac's four days and column 1's instant.
+struct ChartInputs {
+  model::ChartDays days{};
+  std::time_t chartStart = 0;
+};
+
+struct ModelDay {
+  model::ModelRun run;
+  forecast::DayForecast day;
+};
+
+ModelDay forecastOf(const ChartInputs& inputs) {
+  ModelDay out;
+  out.run = model::runModel(inputs.days, inputs.chartStart, model::reportCurveHeight());
+  out.day = forecast::forecastDay(out.run);
+  return out;
+}
+
 // 21 June 1994 at Adams (the almanac's worked example) on the US Central clock, daylight time:
 // column 1 is 17:00 CDT of 20 June, so the day runs from column 71 to 310.
-forecast::ChartInputs juneInputs() {
+ChartInputs juneInputs() {
   return {chart_test::juneSky(), model::chartTimeBase(1994, 5, 21).chartStart};
 }
 
@@ -48,7 +66,7 @@ TEST(Periods, AreThePeaksOfTheDrawnChartWithTheSameCurve) {
 }
 
 TEST(Periods, JuneDayHasBothMajorsBothMinorsAndTheSunAtTheModelsColumns) {
-  const forecast::ForecastOfDay f = forecast::forecastOf(juneInputs());
+  const ModelDay f = forecastOf(juneInputs());
   const forecast::DayForecast& day = f.day;
   EXPECT_EQ(day.firstColumn, 71);
   EXPECT_EQ(day.endColumn, 311);
@@ -94,7 +112,7 @@ TEST(Periods, MidnightClipsThePeriodsThatCrossIt) {
     d.moonset = 6.3;
   }
   const std::time_t start = model::chartTimeBase(1994, 0, 15).chartStart;
-  const forecast::DayForecast day = forecast::forecastOf({sky, start}).day;
+  const forecast::DayForecast day = forecastOf({sky, start}).day;
   ASSERT_FALSE(day.events.empty());
   const forecast::SolunarEvent& first = day.events.front();
   EXPECT_EQ(first.event, PeakKind::Overhead);
@@ -115,7 +133,7 @@ TEST(Periods, ADayWithoutMoonriseHasNoSuchMinorAndAMoonlessChartSaysSo) {
   sky[2].moonset = 0.0;
   sky[3] = sky[2];
   const std::time_t start = model::chartTimeBase(1994, 0, 15).chartStart;
-  const forecast::DayForecast day = forecast::forecastOf({sky, start}).day;
+  const forecast::DayForecast day = forecastOf({sky, start}).day;
   int minors = 0;
   for (const auto& e : day.events) {
     EXPECT_NE(e.event, PeakKind::Moonrise);
@@ -128,29 +146,28 @@ TEST(Periods, ADayWithoutMoonriseHasNoSuchMinorAndAMoonlessChartSaysSo) {
     d.moonrise = 24.0;  // never up
     d.moonset = 0.0;
   }
-  const forecast::DayForecast moonless = forecast::forecastOf({sky, start}).day;
+  const forecast::DayForecast moonless = forecastOf({sky, start}).day;
   EXPECT_FALSE(moonless.moonRun);
   for (const auto& e : moonless.events) EXPECT_EQ(e.kind, forecast::PeriodKind::Sun);
 }
 
-TEST(Rating, ReadsTheDaysHighestPointAgainstTheBestLine) {
+TEST(CurvePeak, ReadsTheDaysHighestPointAgainstTheBestLine) {
   // The "Best" line of the 480-line chart stands 359 pixels above its baseline.
   struct Case {
     float peak;
     int curveHeight;
     int score;
-    const char* word;
   } cases[] = {
-      {359.0f, 309, 100, "Best"},
-      {500.0f, 309, 100, "Best"},
-      {287.2f, 309, 80, "Best"},
-      {283.6f, 309, 79, "Good"},
-      {233.35f, 309, 65, "Good"},
-      {229.8f, 309, 64, "Fair"},
-      {179.5f, 309, 50, "Fair"},
-      {175.9f, 309, 49, "Poor"},
-      {0.0f, 309, 0, "Poor"},
-      {179.5f / 309 * 153, 153, 50, "Fair"},  // a 200-line chart's curve, brought to 480 lines
+      {359.0f, 309, 100},
+      {500.0f, 309, 100},
+      {287.2f, 309, 80},
+      {283.6f, 309, 79},
+      {233.35f, 309, 65},
+      {229.8f, 309, 64},
+      {179.5f, 309, 50},
+      {175.9f, 309, 49},
+      {0.0f, 309, 0},
+      {179.5f / 309 * 153, 153, 50},  // a 200-line chart's curve, brought to 480 lines
   };
   for (const Case& c : cases) {
     model::ActivityCurve curve{};
@@ -159,7 +176,6 @@ TEST(Rating, ReadsTheDaysHighestPointAgainstTheBestLine) {
     curve[300] = 1000.0f;  // outside the day
     const forecast::DayRating r = forecast::rateDay(curve, 71, 299, c.curveHeight);
     EXPECT_EQ(r.score, c.score) << c.peak;
-    EXPECT_EQ(r.word, c.word) << c.peak;
   }
 }
 
@@ -184,32 +200,6 @@ TEST(MoonPhase, EighthsOfTheMoonSunAngleNamedByGrowth) {
     EXPECT_EQ(forecast::moonPhaseName(c.illumination, c.growing), c.name) << c.illumination;
   // 21 June 1994: 85.67 % and growing towards the full moon of the 23rd.
   EXPECT_EQ(forecast::chosenDayPhase(chart_test::juneSky()), "Waxing Gibbous");
-}
-
-TEST(Month, EachDayIsItsOwnChartAndTheThreeBestAreMarkedWithTies) {
-  // Days whose moon comes nearer day by day, so the ratings differ; days 2 and 5 share one sky.
-  const auto sky = [](int d) {
-    model::ChartDays s = chart_test::januarySky();
-    const float p = d == 5 ? 0.2f : 0.1f * static_cast<float>(d);
-    for (auto& e : s) e.moonProximity = p;
-    return s;
-  };
-  const auto inputs = [&](int d) {
-    return forecast::ChartInputs{sky(d), model::chartTimeBase(1994, 0, d).chartStart};
-  };
-  const std::vector<forecast::MonthDay> month = forecast::forecastMonth(7, inputs);
-  ASSERT_EQ(month.size(), 7u);
-  std::vector<int> best;
-  for (const forecast::MonthDay& m : month) {
-    const forecast::DayForecast alone = forecast::forecastOf(inputs(m.dayOfMonth)).day;
-    EXPECT_EQ(m.forecast.rating, alone.rating) << m.dayOfMonth;
-    if (m.best) best.push_back(m.dayOfMonth);
-  }
-  EXPECT_EQ(month[0].forecast.weekday, 6);  // 1 January 1994 was a Saturday
-  // The scores fall as the moon comes nearer (its overhead peak shrinks): days 1, 2 and 5,
-  // which ties day 2, are the best.
-  EXPECT_GT(month[0].forecast.rating.score, month[2].forecast.rating.score);
-  EXPECT_EQ(best, (std::vector<int>{1, 2, 5}));
 }
 
 }  // namespace
