@@ -1,32 +1,31 @@
-// The forecast reports: one day's periods and rating, and a whole month, each day computed as
-// its chart computes it (almanac, column scan, smoothing).
+// The forecast reports: one day's solunar table and rating, and a whole month of them, on the
+// place's own clock.
 
 #include <benchmark/benchmark.h>
 
-#include "astro/almanac.h"
-#include "model/chart_time_base.h"
 #include "forecast/month.h"
+#include "pc/zone_clock.h"
 
 namespace {
 
 constexpr astro::Observer kQuincy{3956, 9125, 6};
 constexpr int kYear = 2027;
 
-forecast::ChartInputs juneDay(int day) {
-  const model::ChartTimeBase base = model::chartTimeBase(kYear, 5, day);
-  return {astro::computeAlmanac(kQuincy, kYear, 5, day, base.chartStart).days, base.chartStart};
+const pc::ZoneClock& chicago() {
+  static const pc::ZoneClock clock = *pc::ZoneClock::load("America/Chicago");
+  return clock;
 }
 
 void BM_PeriodsOfOneDay(benchmark::State& state) {
   for (auto _ : state) {
-    forecast::ForecastOfDay f = forecast::forecastOf(juneDay(21));
-    benchmark::DoNotOptimize(f.day.rating.score);
+    const forecast::RatedDay day = forecast::rateDayAt(kQuincy, chicago(), kYear, 6, 21);
+    benchmark::DoNotOptimize(day.rating.score);
   }
 }
 
 void BM_WholeMonth(benchmark::State& state) {
   for (auto _ : state) {
-    std::vector<forecast::MonthDay> month = forecast::forecastMonth(30, juneDay);
+    std::vector<forecast::MonthDay> month = forecast::forecastMonth(kQuincy, chicago(), kYear, 6);
     benchmark::DoNotOptimize(month.data());
   }
 }
