@@ -1,5 +1,6 @@
 #include "app/almanac_report.h"
 
+#include "app/command_error.h"
 #include "export/forecast_json.h"
 #include "export/forecast_text.h"
 
@@ -66,7 +67,9 @@ std::string formatAlmanacTable(const AlmanacQuery& r, const AlmanacDays& days,
                                const std::array<DaySearchFlags, 4>& flags) {
   std::string out;
   char line[256];
-  out += "Almanac for " + exporter::describePlace({r.name, r.latitude, r.longitude, r.zone, {}}) +
+  const std::string where = exporter::describePlace({r.name, r.latitude, r.longitude, r.zone, {}, {}});
+  // A world place is named in full; a table place's heading stays the coordinates alone.
+  out += "Almanac for " + (r.facts.world ? printable(r.name) + " (" + where + ")" : where) +
          ", around " + chosenDate(r) + "\n";
   out +=
       "day  date        sunrise         sunset          moonrise        moonset         "
@@ -94,7 +97,7 @@ std::string formatAlmanacJson(const AlmanacQuery& r, const AlmanacDays& days,
                               const std::array<DaySearchFlags, 4>& flags) {
   exporter::JsonWriter w;
   w.beginObject();
-  exporter::writeHead(w, "almanac", {r.name, r.latitude, r.longitude, r.zone, {}});
+  exporter::writeHead(w, "almanac", {r.name, r.latitude, r.longitude, r.zone, {}, r.facts});
   w.key("date");
   w.value(chosenDate(r));
   w.key("days");

@@ -5,18 +5,20 @@
 #include <string>
 
 #include "astro/almanac.h"
+#include "export/forecast_json.h"
 
 namespace app {
 
 /// What the four days were computed for, as the heading and the dates show it.
 struct AlmanacQuery {
-  std::string name;   ///< the place's name; may be empty
-  int latitude = 0;   ///< degrees * 100 + minutes, north positive
-  int longitude = 0;  ///< degrees * 100 + minutes, west positive
-  int zone = 0;       ///< hours local standard time lags UTC
-  int year = 0;       ///< the year of the chosen date
-  int month0 = 0;     ///< 0..11
-  int day = 1;        ///< 1..31
+  std::string name;            ///< the place's name; may be empty
+  int latitude = 0;            ///< degrees * 100 + minutes, north positive
+  int longitude = 0;           ///< degrees * 100 + minutes, west positive
+  int zone = 0;                ///< hours local standard time lags UTC
+  int year = 0;                ///< the year of the chosen date
+  int month0 = 0;              ///< 0..11
+  int day = 1;                 ///< 1..31
+  exporter::PlaceFacts facts;  ///< a world place's region, country, population and zone
 };
 
 /// The four days as a table: a heading, a column line and one line a day, each ending in '\n'.

@@ -12,10 +12,15 @@ namespace app {
 
 namespace {
 
-// A place of the built-in table is one given by --place without a --name of the user's.
-bool builtInPlace(const OptionValues& values) {
-  return values.has("--place") && (!values.has("--name") || values.at("--name").text.empty());
+// A place of the built-in table is one given by --place, not found in the world gazetteer,
+// without a --name of the user's.
+bool builtInPlace(const exporter::PlaceFacts& facts, const OptionValues& values) {
+  return values.has("--place") && !facts.world &&
+         (!values.has("--name") || values.at("--name").text.empty());
 }
+
+// The credit the world gazetteer's licence asks of every work made with it.
+constexpr const char* kWorldDataCredit = "Place data: GeoNames (geonames.org), CC BY 4.0, modified";
 
 }  // namespace
 
@@ -28,18 +33,19 @@ std::vector<OptionSpec> calendarOptions() {
 }
 
 paper::PagePlace calendarPlace(const places::Place& place, const pc::ZoneClock& clock,
-                               const OptionValues& values) {
-  exporter::ReportPlace where = reportPlace(place, clock);
+                               const exporter::PlaceFacts& facts, const OptionValues& values) {
+  exporter::ReportPlace where = reportPlace(place, clock, facts);
   // Every place of the built-in table lies in Illinois; the page spells the state as print
   // does, not as the program's status boxes have it.
-  if (builtInPlace(values)) where.name += ", Illinois";
+  if (builtInPlace(facts, values)) where.name += ", Illinois";
   where.timeZone = printable(where.timeZone);
-  return paper::pagePlace(where, {});
+  return paper::pagePlace(where, facts.world ? kWorldDataCredit : "");
 }
 
-paper::PaperSize calendarPaper(const OptionValues& values) {
+paper::PaperSize calendarPaper(const exporter::PlaceFacts& facts, const OptionValues& values) {
   if (values.has("--paper")) return *paper::paperByName(values.at("--paper").text);
-  return paper::defaultPaper(builtInPlace(values));
+  return paper::defaultPaper(builtInPlace(facts, values) ||
+                             (facts.world && facts.country == "United States"));
 }
 
 paper::WeekStart calendarWeekStart(const OptionValues& values) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "export/forecast_json.h"
 #include "forecast/month.h"
 #include "paper/calendar_page.h"
 #include "pc/zone_clock.h"
@@ -19,15 +20,16 @@ std::vector<OptionSpec> calendarOptions();
 /// The note the usage texts give under them.
 inline constexpr std::string_view kCalendarNotes =
     "Without --paper the paper is the locale's (LC_ALL, LC_PAPER or LANG) where it names a "
-    "country, else letter for a place of the built-in table and A4 for any other.\n";
+    "country, else letter for a place in the United States (the built-in table's and the world "
+    "gazetteer's) and A4 for any other.\n";
 
-/// The place as the calendar's title names it (a place of the built-in table with its state),
-/// with the clock its times are on.
+/// The place as the calendar's title names it (a place of the built-in table with its state, a
+/// world place in full with its data's credit), with the clock its times are on.
 paper::PagePlace calendarPlace(const places::Place& place, const pc::ZoneClock& clock,
-                               const OptionValues& values);
+                               const exporter::PlaceFacts& facts, const OptionValues& values);
 
 /// The paper: --paper, else the default for the place.
-paper::PaperSize calendarPaper(const OptionValues& values);
+paper::PaperSize calendarPaper(const exporter::PlaceFacts& facts, const OptionValues& values);
 
 /// Sunday, or Monday with --week-start monday.
 paper::WeekStart calendarWeekStart(const OptionValues& values);

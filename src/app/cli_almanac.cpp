@@ -39,7 +39,8 @@ int runAlmanac(const OptionValues& values) {
   const astro::Almanac almanac =
       astro::computeAlmanac(astro::Observer{p.latitude, p.longitude, p.timeZone}, year, d.month0,
                             d.day, model::chartTimeBase(year, d.month0, d.day).chartStart);
-  const AlmanacQuery query{p.name, p.latitude, p.longitude, p.timeZone, year, d.month0, d.day};
+  const AlmanacQuery query{p.name, p.latitude, p.longitude, p.timeZone,
+                           year,   d.month0,   d.day,       day.origin};
   const std::string text = values.has("--json")
                                ? formatAlmanacJson(query, almanac.days, almanac.flags)
                                : formatAlmanacTable(query, almanac.days, almanac.flags);

@@ -90,7 +90,7 @@ int runChart(const OptionValues& values) {
                                                              day.date.month0 + 1, day.date.day)
                                              .rating;
       const std::string text =
-          exporter::chartJson(reportPlace(*day.place, clock), year, day.date.month0, day.date.day,
+          exporter::chartJson(reportPlace(*day.place, clock, day.origin), year, day.date.month0, day.date.day,
                               adapter, chartFacts(chart::chartState(), rating));
       const std::string& path = values.at("--json").text;
       if (path == "-") {

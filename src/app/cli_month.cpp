@@ -54,12 +54,13 @@ int runMonth(const OptionValues& values) {
   if (!year.year) return commandError(command.name, year.error);
   const PlaceInput place = commandPlace(values);
   if (!place.place) return commandError(command.name, place.error);
+  writePlaceNote(place);
 
   const int month0 = values.at("--month").number - 1;
   const pc::ZoneClock clock = forecastClock(*place.place);
   const std::vector<forecast::MonthDay> month =
       forecast::forecastMonth(observerOf(*place.place), clock, *year.year, month0 + 1);
-  const exporter::ReportPlace where = reportPlace(*place.place, clock);
+  const exporter::ReportPlace where = reportPlace(*place.place, clock, place.origin);
   if (values.has("--ics")) {
     std::vector<exporter::CalendarDay> days;
     for (const forecast::MonthDay& m : month)
@@ -74,13 +75,14 @@ int runMonth(const OptionValues& values) {
                                                            {"--svg", paper::FileKind::Svg},
                                                            {"--png", paper::FileKind::Png}};
   if (values.has("--pdf") || values.has("--svg") || values.has("--png")) {
-    const paper::MonthPage page = calendarMonth(calendarPlace(*place.place, clock, values),
-                                                *place.place, clock, *year.year, month0, &month);
+    const paper::MonthPage page =
+        calendarMonth(calendarPlace(*place.place, clock, place.origin, values), *place.place, clock,
+                      *year.year, month0, &month);
     for (const auto& [option, kind] : kinds) {
       if (!values.has(option)) continue;
       const std::string& path = values.at(option).text;
-      if (const int error = paper::writeMonthFile(path, kind, page, calendarPaper(values),
-                                                  calendarWeekStart(values));
+      if (const int error = paper::writeMonthFile(
+              path, kind, page, calendarPaper(place.origin, values), calendarWeekStart(values));
           error != 0)
         return outputError(command.name, path, error);
     }

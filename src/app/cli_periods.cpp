@@ -48,7 +48,7 @@ int runPeriods(const OptionValues& values) {
   const pc::ZoneClock clock = forecastClock(*day.place);
   const forecast::RatedDay rated =
       forecast::rateDayAt(observerOf(*day.place), clock, year, d.month0 + 1, d.day);
-  const exporter::ReportPlace where = reportPlace(*day.place, clock);
+  const exporter::ReportPlace where = reportPlace(*day.place, clock, day.origin);
   if (values.has("--ics")) {
     const std::string& path = values.at("--ics").text;
     const std::string text =

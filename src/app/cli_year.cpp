@@ -37,16 +37,17 @@ int runYear(const OptionValues& values) {
   if (!year.year) return commandError(command.name, year.error);
   const PlaceInput place = commandPlace(values);
   if (!place.place) return commandError(command.name, place.error);
+  writePlaceNote(place);
 
   const pc::ZoneClock clock = forecastClock(*place.place);
   paper::YearBook book;
-  book.place = calendarPlace(*place.place, clock, values);
+  book.place = calendarPlace(*place.place, clock, place.origin, values);
   book.year = *year.year;
   for (int month0 = 0; month0 < 12; ++month0)
     book.months.push_back(calendarMonth(book.place, *place.place, clock, *year.year, month0));
   const std::string& path = values.at("--pdf").text;
-  if (const int error =
-          paper::writeYearPdf(path, book, calendarPaper(values), calendarWeekStart(values));
+  if (const int error = paper::writeYearPdf(path, book, calendarPaper(place.origin, values),
+                                            calendarWeekStart(values));
       error != 0)
     return outputError(command.name, path, error);
   return 0;

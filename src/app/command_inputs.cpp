@@ -1,11 +1,14 @@
 #include "app/command_inputs.h"
 
-#include "places/place_lookup.h"
+#include "app/command_error.h"
 #include "state/app_state.h"
 #include "state/calendar.h"
 #include "state/forecast_year.h"
 
+#include <cstdio>
 #include <cstdlib>
+
+#include <unistd.h>
 
 namespace app {
 
@@ -20,7 +23,14 @@ int16_t narrow(int value) {
 
 std::vector<OptionSpec> placeOptions(int maxLatitude, std::string_view zoneHelp) {
   return {
-      textOption("--place", "NAME", "a place of the built-in table: NAME or \"NAME, AREA\"", 1, 80),
+      textOption("--place", "NAME",
+                 "a place of the Illinois table or the world: NAME, \"NAME, AREA\", \"NAME, "
+                 "COUNTY\", \"NAME, REGION\", \"NAME, COUNTRY\", \"NAME, REGION, COUNTRY\"",
+                 1, 80),
+      textOption("--at", "LAT,LON",
+                 "a point in decimal degrees, north and east positive (52.52,13.405 or "
+                 "52.52N,13.405E)",
+                 3, 40),
       angleOption("--lat", "DDMM", "latitude, degrees*100+minutes, north positive (3952)",
                   maxLatitude),
       angleOption("--lon", "DDDMM", "longitude, degrees*100+minutes, west positive (9112)", 180),
@@ -57,34 +67,77 @@ YearInput environmentYear() {
 }
 
 PlaceInput commandPlace(const OptionValues& values, std::optional<int> defaultZone) {
+  PlaceInput in;
   places::Place place;
-  bool fromTable = false;
+  bool named = false;
+  const int year = commandYear(values).year.value_or(state::appState().year);
   if (values.has("--place")) {
-    const places::PlaceLookup found = places::findPlaceByName(values.at("--place").text);
-    if (!found.match) return {std::nullopt, "--place: " + found.error};
-    place = found.match->place;
-    fromTable = true;
+    PlaceNameLookup found = resolvePlaceName(values.at("--place").text, year);
+    if (!found.found) return {std::nullopt, "--place: " + found.error, {}, {}};
+    place = std::move(found.found->place);
+    in.origin = std::move(found.found->origin);
+    in.note = std::move(found.found->note);
+    named = true;
   }
-  if (values.has("--lat")) {
-    place.latitude = narrow(values.at("--lat").number);
-  } else if (!fromTable) {
-    return {std::nullopt, "--lat: missing (or --place NAME)"};
-  }
-  if (values.has("--lon")) {
-    place.longitude = narrow(values.at("--lon").number);
-  } else if (!fromTable) {
-    return {std::nullopt, "--lon: missing (or --place NAME)"};
+  bool zoneKnown = named;
+  if (values.has("--at")) {
+    const std::string& text = values.at("--at").text;
+    if (values.has("--lat") || values.has("--lon"))
+      return {std::nullopt, "--at: give either --at or --lat and --lon", {}, {}};
+    const std::optional<Coordinates> at = parseCoordinates(text);
+    if (!at) {
+      return {std::nullopt,
+              "--at: expected LAT,LON in decimal degrees, north and east positive, or with N, S, "
+              "E or W (got \"" +
+                  text + "\")",
+              {},
+              {}};
+    }
+    place.latitude = narrow(packedAngle(at->latitude));
+    place.longitude = narrow(packedAngle(-at->longitude));
+    if (!named && !values.has("--zone")) {
+      const std::optional<world::NearPlace> near =
+          world::nearestPlace(at->latitude, at->longitude, kZoneSearchKilometres);
+      if (!near) {
+        return {std::nullopt,
+                "--at: no place of the gazetteer lies within 200 km to take the time zone of; "
+                "give --zone",
+                {},
+                {}};
+      }
+      in.origin.timeZone = std::string(near->place.timeZone);
+      place.timeZone = narrow(standardZoneHours(near->place.timeZone, year).value_or(0));
+      zoneKnown = true;
+    }
+  } else {
+    if (values.has("--lat")) {
+      place.latitude = narrow(values.at("--lat").number);
+    } else if (!named) {
+      return {std::nullopt, "--lat: missing (or --place NAME, or --at LAT,LON)", {}, {}};
+    }
+    if (values.has("--lon")) {
+      place.longitude = narrow(values.at("--lon").number);
+    } else if (!named) {
+      return {std::nullopt, "--lon: missing (or --place NAME, or --at LAT,LON)", {}, {}};
+    }
   }
   if (values.has("--zone")) {
     place.timeZone = narrow(values.at("--zone").number);
-  } else if (!fromTable) {
-    if (!defaultZone) return {std::nullopt, "--zone: missing (or --place NAME)"};
+  } else if (!zoneKnown) {
+    if (!defaultZone) return {std::nullopt, "--zone: missing (or --place NAME)", {}, {}};
     place.timeZone = narrow(*defaultZone);
   }
   if (values.has("--name") && !values.at("--name").text.empty()) {
     place.name = values.at("--name").text;
   }
-  return {std::move(place), {}};
+  in.place = std::move(place);
+  return in;
+}
+
+void writePlaceNote(const PlaceInput& place) {
+  // For the person at the terminal: a script that reads standard error sees only errors.
+  if (!place.note.empty() && isatty(STDERR_FILENO) == 1)
+    std::fputs(errorLine({}, "note: " + place.note).c_str(), stderr);
 }
 
 DateInput commandDate(const OptionValues& values, int year) {
@@ -116,7 +169,9 @@ DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone) 
     in.error = place.error;
     return in;
   }
+  writePlaceNote(place);
   in.place = std::move(place.place);
+  in.origin = std::move(place.origin);
   return in;
 }
 

@@ -11,6 +11,7 @@ const std::vector<CommandEntry>& headlessCommands() {
   static const std::vector<CommandEntry> kCommands = {
       {almanacCommand(), runAlmanac}, {chartCommand(), runChart}, {printCommand(), runPrint},
       {periodsCommand(), runPeriods}, {monthCommand(), runMonth}, {yearCommand(), runYear},
+      {placesCommand(), runPlaces},
   };
   return kCommands;
 }

@@ -41,5 +41,7 @@ const Command& monthCommand();
 int runMonth(const OptionValues& values);
 const Command& yearCommand();
 int runYear(const OptionValues& values);
+const Command& placesCommand();
+int runPlaces(const OptionValues& values);
 
 }  // namespace app

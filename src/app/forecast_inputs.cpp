@@ -14,10 +14,12 @@ std::string ratingNote() {
   return forecast::ratingRuleText() + "\n";
 }
 
-exporter::ReportPlace reportPlace(const places::Place& place, const pc::ZoneClock& clock) {
+exporter::ReportPlace reportPlace(const places::Place& place, const pc::ZoneClock& clock,
+                                  const exporter::PlaceFacts& facts) {
   // A --name goes into text for the terminal and into calendar text, where control bytes
   // have no place: they are shown as the error lines show them.
-  return {printable(place.name), place.latitude, place.longitude, place.timeZone, clock.name()};
+  return {printable(place.name), place.latitude, place.longitude, place.timeZone, clock.name(),
+          facts};
 }
 
 astro::Observer observerOf(const places::Place& place) {

@@ -17,8 +17,9 @@ namespace app {
 std::string ratingNote();
 
 /// The place in the reports' terms, its name made printable (see app::printable), with the
-/// clock's zone name.
-exporter::ReportPlace reportPlace(const places::Place& place, const pc::ZoneClock& clock);
+/// clock's zone name and what is known of it beyond its coordinates.
+exporter::ReportPlace reportPlace(const places::Place& place, const pc::ZoneClock& clock,
+                                  const exporter::PlaceFacts& facts = {});
 
 /// Where the almanac and the solunar table are computed for the place.
 astro::Observer observerOf(const places::Place& place);

@@ -129,7 +129,7 @@ std::string optionNames(const Command& command) {
 }
 
 std::string synopsisItem(const OptionSpec& row) {
-  std::string item(row.name);
+  std::string item = row.bare ? "[" + std::string(row.name) + "]" : std::string(row.name);
   if (!row.placeholder.empty()) item += " " + std::string(row.placeholder);
   return row.required ? item : "[" + item + "]";
 }
@@ -142,6 +142,12 @@ OptionSpec OptionSpec::mandatory() const {
   return row;
 }
 
+OptionSpec OptionSpec::positional() const {
+  OptionSpec row = *this;
+  row.bare = true;
+  return row;
+}
+
 OptionSpec OptionSpec::standalone() const {
   OptionSpec row = *this;
   row.alone = true;
@@ -149,35 +155,36 @@ OptionSpec OptionSpec::standalone() const {
 }
 
 OptionSpec flagOption(std::string_view name, std::string_view help) {
-  return OptionSpec{name, {}, help, ValueKind::Flag, 0, 0, {}, false, false};
+  return OptionSpec{name, {}, help, ValueKind::Flag, 0, 0, {}, false, false, false};
 }
 
 OptionSpec textOption(std::string_view name, std::string_view placeholder, std::string_view help,
                       int minLength, int maxLength) {
-  return OptionSpec{name, placeholder, help, ValueKind::Text, minLength, maxLength,
-                    {},   false,       false};
+  return OptionSpec{name,      placeholder, help,  ValueKind::Text, minLength,
+                    maxLength, {},          false, false,           false};
 }
 
 OptionSpec numberOption(std::string_view name, std::string_view placeholder, std::string_view help,
                         int low, int high) {
-  return OptionSpec{name, placeholder, help, ValueKind::WholeNumber, low, high, {}, false, false};
+  return OptionSpec{name,  placeholder, help, ValueKind::WholeNumber, low, high, {},
+                    false, false,       false};
 }
 
 OptionSpec angleOption(std::string_view name, std::string_view placeholder, std::string_view help,
                        int maxDegrees) {
   return OptionSpec{
-      name, placeholder, help, ValueKind::PackedAngle, -maxDegrees * 100, maxDegrees * 100,
-      {},   false,       false};
+      name,  placeholder, help, ValueKind::PackedAngle, -maxDegrees * 100, maxDegrees * 100, {},
+      false, false,       false};
 }
 
 OptionSpec monthDayOption(std::string_view name, std::string_view help) {
-  return OptionSpec{name, "MM-DD", help, ValueKind::MonthDay, 0, 0, {}, false, false};
+  return OptionSpec{name, "MM-DD", help, ValueKind::MonthDay, 0, 0, {}, false, false, false};
 }
 
 OptionSpec choiceOption(std::string_view name, std::string_view placeholder, std::string_view help,
                         std::vector<std::string_view> choices) {
   return OptionSpec{name,  placeholder, help, ValueKind::OneOf, 0, 0, std::move(choices),
-                    false, false};
+                    false, false,       false};
 }
 
 bool OptionValues::has(std::string_view name) const {
@@ -207,6 +214,16 @@ ParseResult parse(const Command& command, const std::vector<std::string>& args) 
     }
     if (name == "-h") name = "--help";
     const OptionSpec* row = findRow(command, name);
+    if (row == nullptr && !name.starts_with("-")) {
+      // A bare value: the positional row's, when it has none yet.
+      for (const OptionSpec& r : command.options) {
+        if (r.bare && !result.values.has(r.name)) {
+          row = &r;
+          value = args[i];
+          name = std::string(r.name);
+        }
+      }
+    }
     if (row == nullptr) {
       return fail((name.starts_with("-") ? "unknown option " : "unexpected argument ") +
                   quoted(args[i]) + " (" + optionNames(command) + ")");

@@ -34,11 +34,15 @@ struct OptionSpec {
   std::vector<std::string_view> choices;  ///< OneOf: the accepted values, in usage order
   bool required = false;                  ///< the command is refused without it
   bool alone = false;  ///< given, the command needs none of its other options (--list-models)
+  bool bare = false;   ///< its value may also be given alone, without the option's name
 
   /// The same row, marked as needed.
   OptionSpec mandatory() const;
   /// The same row, marked as a request of its own that the mandatory options do not concern.
   OptionSpec standalone() const;
+  /// The same row, whose value may also stand alone ("places Berlin" for "places --query
+  /// Berlin"); a command has at most one such row.
+  OptionSpec positional() const;
 };
 
 /// Rows of the kinds above, written as one call each.
@@ -96,7 +100,8 @@ struct ParseResult {
 };
 
 /// Reads the arguments after the command name against the command's table. Options are
-/// "--name VALUE" or "--name=VALUE", in any order. Every command takes "--help" (or "-h"),
+/// "--name VALUE" or "--name=VALUE", in any order; an argument that does not begin with '-' is
+/// the value of the table's positional row, once. Every command takes "--help" (or "-h"),
 /// whether its table lists it or not; like any standalone row it needs no mandatory option.
 /// Pure: no output, no program state, any argument vector is safe.
 ParseResult parse(const Command& command, const std::vector<std::string>& args);

@@ -1,5 +1,6 @@
 #include "export/forecast_json.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "astro/clock_text.h"
@@ -51,11 +52,23 @@ void writeHead(JsonWriter& w, std::string_view kind, const ReportPlace& place) {
   w.value(place.longitude);
   w.key("zone");
   w.value(place.zone);
+  const PlaceFacts& f = place.facts;
+  if (f.world) {
+    w.key("region");
+    w.value(f.region);
+    w.key("country");
+    w.value(f.country);
+    w.key("population");
+    w.value(static_cast<int>(std::min<std::uint32_t>(f.population, 2147483647u)));
+  }
+  // The clock's zone, else the place's own from the gazetteer; null when only a whole-hour
+  // zone is known.
+  const std::string& zoneName = !place.timeZone.empty() ? place.timeZone : f.timeZone;
   w.key("timeZone");
-  if (place.timeZone.empty()) {
+  if (zoneName.empty()) {
     w.null();
   } else {
-    w.value(place.timeZone);
+    w.value(zoneName);
   }
   w.endObject();
 }

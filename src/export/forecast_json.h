@@ -3,6 +3,7 @@
 // "version" below, described in the README), built from the same pieces.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,12 +22,26 @@ namespace exporter {
 inline constexpr int kJsonVersion = 2;
 
 /// The place a document is for, as the commands were given it.
+/// What is known of a place beyond its name and coordinates: for a place of the world
+/// gazetteer its region, country, population and IANA zone; for a point whose zone came from
+/// the gazetteer only the zone; nothing for a place of the Illinois table.
+struct PlaceFacts {
+  bool world = false;
+  std::string region;   // "Missouri"; may be empty
+  std::string country;  // "United States"
+  std::uint32_t population = 0;
+  std::string timeZone;  // "America/Chicago"; may be empty
+
+  bool operator==(const PlaceFacts&) const = default;
+};
+
 struct ReportPlace {
   std::string name;
   int latitude = 0;      // degrees * 100 + minutes, north positive
   int longitude = 0;     // degrees * 100 + minutes, west positive
   int zone = 0;          // hours local standard time lags UTC
   std::string timeZone;  // the IANA name of the clock, "" when only a fixed offset is known
+  PlaceFacts facts;
 };
 
 /// YYYY-MM-DD of the day `offset` days after the given one; month0 0..11.

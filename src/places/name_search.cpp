@@ -2,20 +2,21 @@
 
 #include <cstring>
 
-#include "places/sound_code.h"
+#include "names/sound_code.h"
 
 namespace places {
 
 SearchResult findSoundAlikes(const PlaceDatabase& db, std::string_view typed) {
   SearchResult result;
-  const std::string code = soundexCode(typed);
+  const std::string code = names::soundexCode(typed);
   for (int16_t r = 0; r < db.regionCount(); ++r) {
     const Region& region = db.region(r);
     for (int16_t a = 0; a < region.areaCount(); ++a) {
       const Area& area = region.area(a);
       for (int16_t p = 0; p < area.placeCount(); ++p) {
         const char* name = area.place(p).name;
-        if (soundsLike(name, code)) result.hits.push_back({name, soundexCode(name), r, a, p});
+        if (names::soundsLike(name, code))
+          result.hits.push_back({name, names::soundexCode(name), r, a, p});
       }
     }
   }

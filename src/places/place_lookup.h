@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "places/place_database.h"
 
@@ -24,8 +25,13 @@ struct PlaceLookup {
 };
 
 // "NAME" gives the first place of that name in table order; "NAME, AREA" the place of that
-// name in the area. The text after the last ", " counts as an area only when it names one, so
-// "Hills, Lake in the" is a name. Names and areas compare without regard to case.
+// name in the area, and "NAME, COUNTY" the first of that name in the county's areas ("Quincy,
+// Adams" for the area "Adams A-K"). The text after the last ", " counts as an area only when it
+// names one, so "Hills, Lake in the" is a name. Names and areas compare without regard to case.
 PlaceLookup findPlaceByName(std::string_view text);
+
+// Every place the text names by the same rules, in table order (the first is
+// findPlaceByName's); empty when it names none.
+std::vector<PlaceMatch> findPlacesByName(std::string_view text);
 
 }  // namespace places

@@ -7,7 +7,7 @@
 namespace {
 
 app::AlmanacQuery newYearsDay() {
-  return app::AlmanacQuery{"Adams", 3952, 9112, 6, 1994, 0, 1};
+  return app::AlmanacQuery{"Adams", 3952, 9112, 6, 1994, 0, 1, {}};
 }
 
 // A fixed set of records (not computed) shows the layout, the dates across the new year

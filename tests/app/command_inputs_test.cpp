@@ -46,7 +46,7 @@ TEST(CommandPlace, WhatIsMissingOrUnknownIsNamed) {
     std::string error;
   };
   const Case cases[] = {
-      {{"--place", "Atlantis"}, 6, "--place: no place named \"Atlantis\""},
+      {{"--place", "Xyzzyville"}, 6, "--place: no place named \"Xyzzyville\""},
       {{"--lat", "3952"}, 6, "--lon: missing"},
       {{"--lon", "9112"}, 6, "--lat: missing"},
       {{"--lat", "3952", "--lon", "9112"}, std::nullopt, "--zone: missing"},

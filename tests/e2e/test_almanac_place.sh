@@ -25,6 +25,6 @@ for args in "Hills, Lake in the|40 deg 09 min N, 91 deg 00 min W" \
   fi
 done
 
-cli_expect_error "finnowcast almanac: --place: *Atlantis*" "$prog" almanac --place Atlantis --date 06-21
+cli_expect_error "finnowcast almanac: --place: *Xyzzyville*" "$prog" almanac --place Xyzzyville --date 06-21
 
 cli_finish

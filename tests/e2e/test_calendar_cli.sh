@@ -69,13 +69,24 @@ pdfinfo_is de.pdf 1 "841.89 x 595.28"
 LC_ALL=en_US.UTF-8 "$prog" month --lat -3352 --lon -15112 --zone -10 --name Sydney \
   --year 2027 --month 6 --pdf us.pdf >/dev/null
 pdfinfo_is us.pdf 1 "792 x 612"
+# Without a locale's word: letter for a world place in the United States, A4 for coordinates.
+"$prog" month --place "Springfield, MO" --year 2027 --month 6 --pdf mo.pdf >/dev/null 2>&1
+pdfinfo_is mo.pdf 1 "792 x 612"
+"$prog" month --lat 3956 --lon 9125 --zone 6 --year 2027 --month 6 --pdf point.pdf >/dev/null
+pdfinfo_is point.pdf 1 "841.89 x 595.28"
 
-# A place of the southern hemisphere, on its own clock, on A4 (not a built-in place).
-TZ=Australia/Sydney "$prog" month --lat -3352 --lon -15112 --zone -10 --name Sydney \
-  --year 2027 --month 6 --json --pdf sydney.pdf >sydney.json || cli_fail "Sydney failed"
+# A world place of the southern hemisphere, on its own clock, on A4: named in full, its moons
+# as seen from the south, the gazetteer's credit in the footer.
+TZ=Australia/Sydney "$prog" month --place "Sydney, AU" --year 2027 --month 6 --json \
+  --pdf sydney.pdf >sydney.json 2>/dev/null || cli_fail "Sydney failed"
 pdfinfo_is sydney.pdf 1 "841.89 x 595.28"
 calendar_matches sydney.json sydney.pdf
-pdftotext sydney.pdf - | grep -q "southern hemisphere" || cli_fail "Sydney's legend"
+sydney=$(pdftotext sydney.pdf -)
+for want in "Sydney, New South Wales, Australia" "southern hemisphere" "Australia/Sydney" \
+            "GeoNames (geonames.org), CC BY 4.0"; do
+  grep -qF "$want" <<<"$sydney" || cli_fail "Sydney's page lacks \"$want\""
+done
+pdftotext june.pdf - | grep -q GeoNames && cli_fail "a table place's page credits the gazetteer"
 
 # A year: the best days' page, then twelve months, each as month --json gives it.
 "$prog" year "${quincy[@]}" --pdf year.pdf || cli_fail "year failed"

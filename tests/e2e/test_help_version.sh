@@ -32,6 +32,9 @@ for command in $commands; do
     when=(--month 6) bad=(--month 13) name=--month
   elif [ "$command" = year ]; then
     when=(--year 2027) bad=(--year 1800) name=--year
+  elif [ "$command" = places ]; then
+    # The list of places takes no day: its other option with a range stands in.
+    when=(--limit 5) bad=(--limit 0) name=--limit
   else
     when=(--date 06-21) bad=(--date 13-01) name=--date
   fi
@@ -51,8 +54,8 @@ done
 cli_expect_error "finnowcast: unknown command \"bogus\"*; try 'finnowcast --help'" "$prog" bogus
 cli_expect_error "finnowcast: unexpected argument \"x\" after --version; try 'finnowcast --help'" \
   "$prog" --version x
-cli_expect_error "finnowcast almanac: --place: *Atlantis*; try 'finnowcast almanac --help'" \
-  "$prog" almanac --place Atlantis --date 06-21
+cli_expect_error "finnowcast almanac: --place: *Xyzzyville*; try 'finnowcast almanac --help'" \
+  "$prog" almanac --place Xyzzyville --date 06-21
 # Without a terminal the interactive program points to the commands.
 cli_expect_error "finnowcast needs a terminal*; try 'finnowcast --help'" setsid -w "$prog" </dev/null
 

@@ -99,7 +99,7 @@ std::vector<ReadBack> readBack(const std::string& text) {
 TEST(CalendarExport, ReadsBackAsOneEventAPeriodAtItsWholeSpanWithStableUids) {
   const pc::ZoneClock clock = *pc::ZoneClock::load("America/Chicago");
   const forecast::RatedDay day = forecast::rateDayAt({3952, 9112, 6}, clock, 1994, 6, 21);
-  const exporter::ReportPlace adams{"Adams", 3952, 9112, 6, "America/Chicago"};
+  const exporter::ReportPlace adams{"Adams", 3952, 9112, 6, "America/Chicago", {}};
   const std::vector<exporter::CalendarDay> days = {{1994, 5, 21, &day}};
   const std::string text = exporter::calendarText(adams, clock, days, 1700000000);
   EXPECT_NE(text.find("\r\n"), std::string::npos);
@@ -131,7 +131,7 @@ TEST(CalendarExport, ReadsBackAsOneEventAPeriodAtItsWholeSpanWithStableUids) {
   ASSERT_EQ(again.size(), events.size());
   for (std::size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i].uid, events[i].uid);
   // Another place does not.
-  const exporter::ReportPlace south{"", -3352, -15112, -10, ""};
+  const exporter::ReportPlace south{"", -3352, -15112, -10, "", {}};
   EXPECT_EQ(readBack(exporter::calendarText(south, clock, days, 0))[0].uid,
             "19940621-moonset-1-3352S-15112E@finnowcast");
 }

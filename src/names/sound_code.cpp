@@ -1,8 +1,8 @@
-#include "places/sound_code.h"
+#include "names/sound_code.h"
 
 #include <cctype>
 
-namespace places {
+namespace names {
 namespace {
 
 constexpr size_t kLongestCodedText = 30;
@@ -74,4 +74,4 @@ bool soundsLike(std::string_view name, std::string_view searchCode) {
   return true;
 }
 
-}  // namespace places
+}  // namespace names

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace places {
+namespace names {
 
 // The code of a text: its first character in capitals, then the digits of the following
 // consonant sounds, "0" where there are no more. Only the first 30 characters count.
@@ -15,4 +15,4 @@ std::string soundexCode(std::string_view text);
 // up to the code's first "0".
 bool soundsLike(std::string_view name, std::string_view searchCode);
 
-}  // namespace places
+}  // namespace names

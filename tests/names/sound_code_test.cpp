@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "places/sound_code.h"
+#include "names/sound_code.h"
 
-namespace places {
+namespace names {
 namespace {
 
 TEST(SoundCode, Examples) {
@@ -53,4 +53,4 @@ TEST(SoundCode, SoundsLike) {
 }
 
 }  // namespace
-}  // namespace places
+}  // namespace names
