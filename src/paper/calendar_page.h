@@ -44,6 +44,7 @@ struct MonthPage {
   int year = 0;
   int month0 = 0;  ///< 0..11
   std::vector<CalendarDay> days;
+  std::string ratingScale;  ///< the rating's words and where they begin, for the legend
 };
 
 /// The day a week's row starts on.

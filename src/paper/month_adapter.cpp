@@ -59,6 +59,11 @@ MonthPage monthPage(const PagePlace& place, const pc::ZoneClock& clock, int year
   page.place = place;
   page.year = year;
   page.month0 = month0;
+  page.ratingScale = "rating 0\u2013100:";
+  for (const forecast::RatingStep& step : forecast::kRatingSteps)
+    page.ratingScale += " " + std::string(step.word) +
+                        (step.from > 0 ? " " + std::to_string(step.from) : "") +
+                        (step.word == forecast::kRatingSteps.back().word ? "" : ",");
   for (const forecast::MonthDay& m : month) {
     const forecast::SolunarDay& table = m.day.table;
     CalendarDay d;

@@ -176,7 +176,8 @@ void drawCell(cairo_t* cr, TextWriter& text, const CellLayout& c, const Calendar
   drawCurve(cr, c.curve, day.activity);
 }
 
-void drawLegend(cairo_t* cr, TextWriter& text, const MonthLayout& l, bool southern) {
+void drawLegend(cairo_t* cr, TextWriter& text, const MonthLayout& l, bool southern,
+                const std::string& ratingScale) {
   const Box& b = l.legend;
   const TextStyle s{6.5, false};
   double x = b.x;
@@ -192,7 +193,7 @@ void drawLegend(cairo_t* cr, TextWriter& text, const MonthLayout& l, bool southe
   x += text.write("one of the month's best days (its three highest ratings)", x, y1, s) + 14;
   drawBar(cr, {x, y1 + 1.5, 24, 6}, 70);
   x += 28;
-  x += text.write("rating 0\u2013100: Poor, Fair, Good, Best", x, y1, s) + 14;
+  x += text.write(ratingScale.empty() ? "rating 0\u2013100" : ratingScale, x, y1, s) + 14;
   drawMoon(cr, {x + 5, y1 + 4.5, 4.5}, 70, true, southern);
   x += 13;
   text.write(std::string("the moon as lit that night (white), as seen from the ") +
@@ -251,7 +252,7 @@ void drawMonthPage(cairo_t* cr, const MonthPage& page, PaperSize paper, WeekStar
   cairo_stroke(cr);
   for (std::size_t i = 0; i < page.days.size(); ++i)
     drawCell(cr, text, l.days[i], page.days[i], page.place.southern);
-  drawLegend(cr, text, l, page.place.southern);
+  drawLegend(cr, text, l, page.place.southern, page.ratingScale);
   drawFooter(cr, text, l.margin, l.footerTop, paper, page.place);
   cairo_restore(cr);
 }
