@@ -27,7 +27,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Maintainer)" == *?" <"*@*">" ]] || cli_fail "Maintainer: $(field Maintainer)"
 [ -n "$(field Section)" ] || cli_fail "no Section"
 [[ "$(field Description)" == *$'\n '* ]] || cli_fail "no long description: $(field Description)"
-for lib in libc6 libstdc++6 libpng16-16 libtinfo6; do
+[[ "$(field Depends)" == *"fonts-dejavu-core"* ]] || cli_fail "Depends lacks the calendar's font"
+for lib in libc6 libstdc++6 libpng16-16 libtinfo6 libcairo2 libpango-1.0-0; do
   [[ ", $(field Depends)" == *", $lib ("* ]] || cli_fail "Depends lacks $lib: $(field Depends)"
 done
 
