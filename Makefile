@@ -30,12 +30,12 @@ DESTDIR ?=
 
 # Debian packages that building and running the program need.
 RUN_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libncurses-dev libical-dev libcctz-dev \
-                tzdata
+                tzdata libcairo2-dev libpango1.0-dev fonts-dejavu-core
 # What the tests, benchmarks, formatting, fuzzing, the X tests and the package checks add.
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev googletest libbenchmark-dev tmux \
                  libsixel-bin clang-format clang libclang-rt-14-dev xvfb xterm xdotool x11-apps \
                  imagemagick fonts-dejavu-core kitty groff lintian dpkg-dev file python3 hyperfine \
-                 nodejs
+                 nodejs poppler-utils libxml2-utils
 # The tests are built, and every warning is an error, only where the tests run.
 TEST_FLAGS := -DFINNOWCAST_TESTS=ON -DFINNOWCAST_WERROR=ON -DFINNOWCAST_PCH=OFF
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -126,6 +126,11 @@ bench: test-deps
 	@echo "== chart --png, the whole process"
 	@TZ=America/Chicago hyperfine -N --warmup 20 --runs 200 --style basic \
 	  "$(BENCH_BUILD)/finnowcast chart --place Adams --date 06-21 --png $(BENCH_BUILD)/chart.png"
+	@echo "== the printed calendar, the whole process: a month (limit 100 ms), a year (limit 1 s)"
+	@TZ=America/Chicago hyperfine -N --warmup 3 --runs 30 --style basic \
+	  "$(BENCH_BUILD)/finnowcast month --place Quincy --month 6 --year 2027 --pdf $(BENCH_BUILD)/month.pdf" \
+	  "$(BENCH_BUILD)/finnowcast month --place Quincy --month 6 --year 2027 --png $(BENCH_BUILD)/month.png" \
+	  "$(BENCH_BUILD)/finnowcast year --place Quincy --year 2027 --pdf $(BENCH_BUILD)/year.pdf"
 
 format:
 	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -47,6 +47,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FINNOWCAST_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The printed calendar's font is no library the binary links.
+set(finnowcast_depends "fonts-dejavu-core")
 # The iCalendar library is loaded when an export needs it, so dpkg-shlibdeps cannot see it in
 # the binary: its package is named here as its shlibs file gives it ("libical3 (>= 3.0.16)").
 string(REGEX MATCH "^(.+)\\.so\\.([0-9]+)$" libical_soname_parts "${LIBICAL_SONAME}")
@@ -59,11 +61,14 @@ if(libical_package)
   execute_process(COMMAND dpkg-query --control-show ${libical_package} shlibs
                   OUTPUT_VARIABLE libical_shlibs ERROR_QUIET)
   string(REGEX MATCH "(^|\n)${libical_shlibs_key} ([^\n]+)" libical_line "${libical_shlibs}")
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_2}")
+  if(libical_line)
+    list(APPEND finnowcast_depends "${CMAKE_MATCH_2}")
+  endif()
 endif()
-if(NOT CPACK_DEBIAN_PACKAGE_DEPENDS)
+if(NOT libical_line)
   message(WARNING "no Debian package found for ${LIBICAL_SONAME}: the package will not depend on it")
 endif()
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${finnowcast_depends})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ

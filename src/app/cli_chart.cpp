@@ -12,7 +12,6 @@
 #include "display/png_file.h"
 #include "export/forecast_json.h"
 #include "forecast/periods.h"
-#include "model/species.h"
 #include "pc/machine.h"
 
 namespace app {

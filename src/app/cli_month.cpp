@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/calendar_output.h"
 #include "app/command_error.h"
 #include "app/command_inputs.h"
 #include "app/commands.h"
@@ -13,6 +14,7 @@
 #include "export/calendar_export.h"
 #include "export/forecast_json.h"
 #include "export/forecast_text.h"
+#include "paper/calendar_file.h"
 #include "pc/clock.h"
 
 namespace app {
@@ -22,22 +24,30 @@ const Command& monthCommand() {
                                     "The best days are those of the month's three highest "
                                     "ratings (with any day that ties the third).\n"
                                     "Within 50 km of a tide station each day's high and low "
-                                    "waters follow its line (not for navigation).\n";
+                                    "waters follow its line (not for navigation).\n" +
+                                    std::string(kCalendarNotes);
   static const Command kCommand{
       "month",
       "A month at a glance: each day's rating, the moon's phase and illumination, sunrise, "
       "sunset and the major periods, with the best days marked.",
-      joined(placeOptions(66, kZoneHelp),
-             {
-                 numberOption("--month", "M", "the month, 1..12", 1, 12).mandatory(),
-                 yearOption(),
-                 flagOption("--json", "write JSON instead of a table"),
-                 textOption("--ics", "FILE",
-                            "also write all the month's periods as an "
-                            "iCalendar file",
-                            1, 4096),
-                 noTidesOption(),
-             }),
+      joined(
+          joined(placeOptions(66, kZoneHelp),
+                 {
+                     numberOption("--month", "M", "the month, 1..12", 1, 12).mandatory(),
+                     yearOption(),
+                     flagOption("--json", "write JSON instead of a table"),
+                     textOption("--ics", "FILE",
+                                "also write all the month's periods as an "
+                                "iCalendar file",
+                                1, 4096),
+                     noTidesOption(),
+                     textOption("--pdf", "FILE",
+                                "also write the month as a printed calendar page (PDF)", 1, 4096),
+                     textOption("--svg", "FILE", "the same page as SVG", 1, 4096),
+                     textOption("--png", "FILE",
+                                "the same page as a PNG picture (144 dots an inch)", 1, 4096),
+                 }),
+          calendarOptions()),
       kNotes};
   return kCommand;
 }
@@ -75,6 +85,22 @@ int runMonth(const OptionValues& values) {
             writeWholeFile(path, exporter::calendarText(where, *clock.clock, days, pc::clockNow()));
         error != 0)
       return outputError(command.name, path, error);
+  }
+  const std::pair<const char*, paper::FileKind> kinds[] = {{"--pdf", paper::FileKind::Pdf},
+                                                           {"--svg", paper::FileKind::Svg},
+                                                           {"--png", paper::FileKind::Png}};
+  if (values.has("--pdf") || values.has("--svg") || values.has("--png")) {
+    const paper::MonthPage page =
+        calendarMonth(calendarPlace(*place.place, place.zoneMinutes, *clock.clock, facts, values),
+                      *place.place, place.zoneMinutes, *clock.clock, *year.year, month0, &month);
+    for (const auto& [option, kind] : kinds) {
+      if (!values.has(option)) continue;
+      const std::string& path = values.at(option).text;
+      if (const int error = paper::writeMonthFile(
+              path, kind, page, calendarPaper(place.origin, values), calendarWeekStart(values));
+          error != 0)
+        return outputError(command.name, path, error);
+    }
   }
   const std::string text =
       values.has("--json") ? exporter::monthJson(where, *clock.clock, *year.year, month0, month)

@@ -12,9 +12,9 @@ namespace app {
 
 const std::vector<CommandEntry>& headlessCommands() {
   static const std::vector<CommandEntry> kCommands = {
-      {almanacCommand(), runAlmanac}, {chartCommand(), runChart}, {printCommand(), runPrint},
-      {periodsCommand(), runPeriods}, {monthCommand(), runMonth}, {tidesCommand(), runTides},
-      {placesCommand(), runPlaces},   {viewCommand(), runView},
+      {almanacCommand(), runAlmanac}, {chartCommand(), runChart},   {printCommand(), runPrint},
+      {periodsCommand(), runPeriods}, {monthCommand(), runMonth},   {yearCommand(), runYear},
+      {tidesCommand(), runTides},     {placesCommand(), runPlaces}, {viewCommand(), runView},
   };
   return kCommands;
 }

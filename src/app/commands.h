@@ -49,6 +49,8 @@ const Command& tidesCommand();
 int runTides(const OptionValues& values);
 const Command& monthCommand();
 int runMonth(const OptionValues& values);
+const Command& yearCommand();
+int runYear(const OptionValues& values);
 const Command& placesCommand();
 int runPlaces(const OptionValues& values);
 const Command& viewCommand();

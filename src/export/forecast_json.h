@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "astro/day_events.h"
+#include "model/activity_curve.h"
+#include "model/species.h"
 #include "export/json_writer.h"
 #include "forecast/month.h"
 #include "forecast/periods.h"

@@ -30,6 +30,8 @@ for command in $commands; do
   # The option that chooses the day: a month at a glance takes its month instead.
   if [ "$command" = month ]; then
     when=(--month 6) bad=(--month 13) name=--month
+  elif [ "$command" = year ]; then
+    when=(--year 2027) bad=(--year 1800) name=--year
   elif [ "$command" = places ]; then
     # The list of places takes no day: its other option with a range stands in.
     when=(--limit 5) bad=(--limit 0) name=--limit

@@ -31,8 +31,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 for command in $("$prog" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p') MIT; do
   [[ "$(field Description)" == *"$command"* ]] || cli_fail "the description does not name $command"
 done
+[[ "$(field Depends)" == *"fonts-dejavu-core"* ]] || cli_fail "Depends lacks the calendar's font"
 # libical3: loaded only when an export needs it, named by the build rather than found in the binary.
-for lib in libc6 libstdc++6 libpng16-16 libtinfo6 libical3; do
+for lib in libc6 libstdc++6 libpng16-16 libtinfo6 libical3 libcairo2 libpango-1.0-0; do
   [[ ", $(field Depends)" == *", $lib ("* ]] || cli_fail "Depends lacks $lib: $(field Depends)"
 done
 

@@ -1,0 +1,99 @@
+#include "paper/month_adapter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "forecast/periods.h"
+
+namespace paper {
+
+namespace {
+
+std::string angleText(int packed, char positive, char negative) {
+  const int a = std::abs(packed);
+  char text[32];
+  std::snprintf(text, sizeof text, "%d\u00b0%02d\u2032 %c", a / 100, a % 100,
+                packed >= 0 ? positive : negative);
+  return text;
+}
+
+std::string zoneText(int zone, const std::string& zoneName) {
+  // The reports' zone is the hours standard time lags UTC.
+  char offset[32];
+  std::snprintf(offset, sizeof offset, "UTC%s%d", zone > 0 ? "\u2212" : "+", std::abs(zone));
+  if (zoneName.empty()) return std::string("times in standard time ") + offset;
+  return "times on the clock of " + zoneName + ", standard time " + offset;
+}
+
+}  // namespace
+
+PagePlace pagePlace(const exporter::ReportPlace& place, const std::string& attribution) {
+  PagePlace p;
+  p.name = place.name;
+  p.coordinates = angleText(place.latitude, 'N', 'S') + "  " + angleText(place.longitude, 'W', 'E');
+  p.zone = zoneText(place.zone, place.timeZone);
+  p.southern = place.latitude < 0;
+  p.attribution = attribution;
+  return p;
+}
+
+ActivitySamples activityOfDay(const model::ModelRun& run) {
+  const forecast::DayForecast day = forecast::forecastDay(run);
+  ActivitySamples samples;
+  const int first = std::max(day.firstColumn, 0);
+  const int end = std::min(day.endColumn, int(run.curve.size()) - 1);
+  if (end <= first || run.curveHeight <= 0) return samples;
+  const auto sample = [&](int x) {
+    return std::clamp(run.curve[static_cast<std::size_t>(x)] / float(run.curveHeight), 0.0f, 1.0f);
+  };
+  // Four columns (24 minutes) a sample is finer than a cell shows.
+  for (int x = first; x <= end; x += 4) samples.push_back(sample(x));
+  if ((end - first) % 4 != 0) samples.push_back(sample(end));
+  return samples;
+}
+
+MonthPage monthPage(const PagePlace& place, const pc::ZoneClock& clock, int year, int month0,
+                    const std::vector<forecast::MonthDay>& month, const ModelRunOfDay& runOfDay) {
+  MonthPage page;
+  page.place = place;
+  page.year = year;
+  page.month0 = month0;
+  page.ratingScale = "rating 0\u2013100:";
+  for (const forecast::RatingStep& step : forecast::kRatingSteps)
+    page.ratingScale += " " + std::string(step.word) +
+                        (step.from > 0 ? " " + std::to_string(step.from) : "") +
+                        (step.word == forecast::kRatingSteps.back().word ? "" : ",");
+  for (const forecast::MonthDay& m : month) {
+    const forecast::SolunarDay& table = m.day.table;
+    CalendarDay d;
+    d.dayOfMonth = table.day;
+    d.weekday = table.weekday;
+    d.score = m.day.rating.score;
+    d.ratingWord = m.day.rating.word;
+    for (const forecast::TableEvent& e : table.events) {
+      const std::string at = forecast::clockText(clock, e.at, table.dayStart, table.dayEnd);
+      if (e.kind == forecast::PeriodKind::Major) d.majors.push_back(at);
+      if (e.kind == forecast::PeriodKind::Minor) d.minors.push_back(at);
+      if (e.event == forecast::SkyEvent::Sunrise) d.sunrises.push_back(at);
+      if (e.event == forecast::SkyEvent::Sunset) d.sunsets.push_back(at);
+    }
+    if (table.sunAllDay)
+      d.sunAllDay = *table.sunAllDay == forecast::AllDay::Up ? "up all day" : "down all day";
+    d.moonPhase = forecast::moonPhaseOf(table);
+    d.illumination = table.moonIllumination;
+    d.waxing = table.moonGrowing;
+    d.activity = activityOfDay(runOfDay(table.day));
+    d.best = m.best;
+    page.days.push_back(std::move(d));
+  }
+  float top = 0;
+  for (const CalendarDay& d : page.days)
+    for (float v : d.activity) top = std::max(top, v);
+  if (top > 0)
+    for (CalendarDay& d : page.days)
+      for (float& v : d.activity) v /= top;
+  return page;
+}
+
+}  // namespace paper
