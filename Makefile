@@ -5,7 +5,6 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 PACKAGE_BUILD ?= build-package
-FUZZ_BUILD ?= build-fuzz
 # How long `make fuzz` runs each fuzz target, and how long `make test` does.
 FUZZ_SECONDS ?= 60
 FUZZ_SMOKE_SECONDS ?= 8
@@ -40,7 +39,7 @@ TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev googletest libbenchma
 TEST_FLAGS := -DFINNOWCAST_TESTS=ON -DFINNOWCAST_WERROR=ON -DFINNOWCAST_PCH=OFF
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps test-deps build test-build run test unit asan e2e fuzz fuzz-build fuzz-smoke bench \
+.PHONY: deps test-deps build test-build run test unit sanitizer-tree asan e2e fuzz fuzz-build fuzz-smoke bench \
         format install uninstall package clean
 
 # install_missing PACKAGES: apt-get installs those of PACKAGES that are not installed yet.
@@ -84,32 +83,36 @@ unit: test-build
 
 # A tree set up with another compiler is set up afresh: CMake would drop the other options
 # when it resets the cache itself.
-asan: test-deps
+# One Clang tree for the unit tests under AddressSanitizer and UndefinedBehaviorSanitizer and for
+# the fuzz targets: the fuzzers' coverage instrumentation does not change what the tests check,
+# and the libraries are compiled once for both. A tree set up with another compiler is set up
+# afresh: CMake would drop the other options when it resets the cache itself.
+sanitizer-tree: test-deps
 	@cxx=$$(command -v $(ASAN_CXX)) || { echo "$(ASAN_CXX) is not installed"; exit 1; }; \
 	if [ -f $(ASAN_BUILD)/CMakeCache.txt ] && \
 	    ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$$cxx" $(ASAN_BUILD)/CMakeCache.txt; then \
 	  echo "$(ASAN_BUILD) was set up with another compiler: starting it afresh"; rm -rf $(ASAN_BUILD); \
 	fi; \
 	set -x; cmake -S . -B $(ASAN_BUILD) -DCMAKE_CXX_COMPILER=$$cxx -DCMAKE_BUILD_TYPE=Debug \
-	  -DFINNOWCAST_SANITIZE=ON -DFINNOWCAST_E2E=OFF $(TEST_FLAGS)
+	  "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" -DFINNOWCAST_FUZZ=ON -DFINNOWCAST_E2E=OFF $(TEST_FLAGS)
+
+asan: sanitizer-tree
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
 e2e: test-build
 	cd $(BUILD) && ctest --output-on-failure -j $(E2E_JOBS) -L e2e
 
-# The libFuzzer targets, built with Clang in a directory of their own.
-fuzz-build: test-deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DFINNOWCAST_FUZZ=ON -DFINNOWCAST_WERROR=ON -DFINNOWCAST_PCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+# The libFuzzer targets, in the sanitizer tree.
+fuzz-build: sanitizer-tree
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target fuzz_targets
 
 fuzz: fuzz-build
-	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	fuzz/run.sh $(ASAN_BUILD) $(FUZZ_SECONDS)
 
 # The smoke run of make test explores from a fixed seed; make fuzz from a new one each time.
 fuzz-smoke: fuzz-build
-	FUZZ_SEED=1 fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS)
+	FUZZ_SEED=1 fuzz/run.sh $(ASAN_BUILD) $(FUZZ_SMOKE_SECONDS)
 
 # Unit tests, the same tests under the sanitizers, a short run of every fuzz target, then the
 # tmux runs.
@@ -153,4 +156,4 @@ package: deps
 	@ls $(PACKAGE_BUILD)/*.deb
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(PACKAGE_BUILD)

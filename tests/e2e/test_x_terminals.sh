@@ -31,12 +31,15 @@ fail() {
 }
 
 # A display number nobody else uses: the server picks it and writes it to the pipe.
-exec 5<> <(:)
-Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 10 display <&5 || fail "Xvfb did not start"
-exec 5>&-
-export DISPLAY=":$display"
+start_xvfb() {
+  exec 5<> <(:)
+  Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp >>"$dir/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  read -r -t 10 display <&5 || fail "Xvfb did not start"
+  exec 5>&-
+  export DISPLAY=":$display"
+}
+start_xvfb
 
 # start_terminal COMMAND...: the program alone in the terminal COMMAND starts (its last
 # arguments being the command to run), at the top left of the screen, in its own directory and
@@ -56,7 +59,15 @@ start_terminal() {
     [ -n "$window" ] && break
     sleep 0.1
   done
-  [ -n "$window" ] || fail "no terminal window ($1 $(kill -0 "$xterm_pid" 2>/dev/null && echo running || echo ended))"
+  if [ -z "$window" ] && ! kill -0 "$xvfb_pid" 2>/dev/null && [ -z "${xvfb_restarted:-}" ]; then
+    # The X server itself went away (it logs why): start one more and try once again.
+    echo "Xvfb ended ($(tail -n 3 "$dir/xvfb.log" | tr '\n' ' ')); starting another" >&2
+    xvfb_restarted=1
+    start_xvfb
+    start_terminal "$@"
+    return
+  fi
+  [ -n "$window" ] || fail "no terminal window ($1 $(kill -0 "$xterm_pid" 2>/dev/null && echo running || echo ended); X server $(kill -0 "$xvfb_pid" 2>/dev/null && echo running || echo ended): $(tail -n 3 "$dir/xvfb.log" | tr '\n' ' '))"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   xdotool mousemove 5 5
 }
