@@ -28,6 +28,15 @@ std::string zoneText(int zone, const std::string& zoneName) {
 
 }  // namespace
 
+std::string tideNote(const forecast::DayTides& tides) {
+  char distance[32];
+  std::snprintf(distance, sizeof distance, "%.1f km", tides.distanceKm);
+  return "H high water, L low water at " + tides.stationName + " (" + tides.stationId + ", " +
+         distance + " away), heights above " +
+         (tides.datum.empty() ? std::string("mean sea level") : tides.datum) + ". " +
+         forecast::kNotForNavigation;
+}
+
 PagePlace pagePlace(const exporter::ReportPlace& place, const std::string& attribution) {
   PagePlace p;
   p.name = place.name;
@@ -85,6 +94,12 @@ MonthPage monthPage(const PagePlace& place, const pc::ZoneClock& clock, int year
     d.waxing = table.moonGrowing;
     d.activity = activityOfDay(runOfDay(table.day));
     d.best = m.best;
+    if (m.day.tides) {
+      for (const forecast::TideWater& w : m.day.tides->waters)
+        d.tides.push_back({w.high, forecast::clockText(clock, w.at, table.dayStart, table.dayEnd),
+                           forecast::tideHeightText(w.height, m.day.tides->feet)});
+      if (page.tideNote.empty()) page.tideNote = tideNote(*m.day.tides);
+    }
     page.days.push_back(std::move(d));
   }
   float top = 0;
