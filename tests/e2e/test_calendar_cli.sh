@@ -97,6 +97,17 @@ grep -q '"extremes"' dry.json && cli_fail "--no-tides left tides in the JSON"
 calendar_matches dry.json dry.pdf
 pdftotext dry.pdf - | grep -qE "Fort Denison|not for navigation" &&
   cli_fail "--no-tides left the station on the page"
+# The title's clock: a zone of half hours, and the month daylight saving time starts or ends.
+while IFS='|' read -r place month want; do
+  "$prog" month --place "$place" --year 2027 --month "$month" --pdf zone.pdf >/dev/null 2>&1
+  pdftotext zone.pdf - | grep -qF "$want" || cli_fail "$place, month $month: no \"$want\""
+done <<'ZONES'
+Mumbai, IN|6|clock of Asia/Kolkata, standard time UTC+5:30
+Quincy|3|standard time UTC−6; daylight saving time UTC−5 from 14 March
+Quincy|7|daylight saving time UTC−5 all month
+Adelaide, AU|4|standard time UTC+9:30; daylight saving time UTC+10:30 until 4 April
+ZONES
+pdftotext sydney.pdf - | grep -q "daylight saving" && cli_fail "Sydney's June is in standard time"
 # A year by the sea: its June as the month's, and --no-tides for every page.
 "$prog" year --place "Sydney, AU" --year 2027 --pdf syear.pdf 2>/dev/null || cli_fail "Sydney's year"
 calendar_matches sydney.json syear.pdf 7
