@@ -79,12 +79,15 @@ def check(month, words):
                 faults.append("%s: %s %s not in %s" % (where, e["event"], e["centreClock"],
                                                        sun_line))
         waters = []
-        for i in range(len(texts) - 2):
+        for i in range(len(texts) - 3):
             if texts[i] in ("H", "L") and re.fullmatch(r"\d\d:\d\d", texts[i + 1]):
-                waters.append((texts[i], texts[i + 1], float(texts[i + 2])))
+                # Heights in feet are read back in metres.
+                scale = 0.3048 if texts[i + 3] == "ft" else 1.0
+                waters.append((texts[i], texts[i + 1], float(texts[i + 2]) * scale))
         tides = (day.get("tides") or {}).get("extremes", [])
         want = [("H" if e["type"] == "high" else "L", e["at"][11:16], e["height"]) for e in tides]
-        # The JSON's heights are in metres to the millimetre, the page's to the centimetre.
+        # The JSON's heights are in metres to the millimetre, the page's to the centimetre (of
+        # a metre or a foot).
         if len(waters) != len(want) or any(
                 w[:2] != x[:2] or abs(w[2] - x[2]) > 0.0051 for w, x in zip(waters, want)):
             faults.append("%s: waters %s on the page, %s in the JSON" % (where, waters, want))

@@ -97,6 +97,12 @@ grep -q '"extremes"' dry.json && cli_fail "--no-tides left tides in the JSON"
 calendar_matches dry.json dry.pdf
 pdftotext dry.pdf - | grep -qE "Fort Denison|not for navigation" &&
   cli_fail "--no-tides left the station on the page"
+# In the United States' locale on letter, in feet: Seattle's six weeks of January.
+LANG=en_US.UTF-8 "$prog" month --place "Seattle, US" --year 2027 --month 1 --json \
+  --pdf seattle.pdf >seattle.json 2>/dev/null || cli_fail "Seattle failed"
+pdfinfo_is seattle.pdf 1 "792 x 612"
+pdftotext seattle.pdf - | grep -q " ft" || cli_fail "Seattle's waters are not in feet"
+calendar_matches seattle.json seattle.pdf
 # The title's clock: a zone of half hours, and the month daylight saving time starts or ends.
 while IFS='|' read -r place month want; do
   "$prog" month --place "$place" --year 2027 --month "$month" --pdf zone.pdf >/dev/null 2>&1
