@@ -74,7 +74,7 @@ int runMonth(const OptionValues& values) {
 
   std::vector<forecast::MonthDay> month = forecast::forecastMonth(
       observerOf(*place.place, place.zoneMinutes), *clock.clock, *year.year, month0 + 1);
-  for (forecast::MonthDay& m : month) addDayTides(m.day, *place.place, values);
+  addMonthTides(month, *place.place, values);
   const exporter::ReportPlace where =
       reportPlace(*place.place, place.zoneMinutes, *clock.clock, facts);
   if (values.has("--ics")) {

@@ -61,7 +61,7 @@ int runYear(const OptionValues& values) {
   for (int month0 = 0; month0 < 12; ++month0) {
     std::vector<forecast::MonthDay> month =
         forecast::forecastMonth(observer, *clock.clock, *year.year, month0 + 1);
-    for (forecast::MonthDay& m : month) addDayTides(m.day, *place.place, values);
+    addMonthTides(month, *place.place, values);
     book.months.push_back(calendarMonth(book.place, *place.place, place.zoneMinutes, *clock.clock,
                                         *year.year, month0, &month));
   }
