@@ -133,7 +133,9 @@ bench: test-deps
 	@TZ=America/Chicago hyperfine -N --warmup 3 --runs 30 --style basic \
 	  "$(BENCH_BUILD)/finnowcast month --place Quincy --month 6 --year 2027 --pdf $(BENCH_BUILD)/month.pdf" \
 	  "$(BENCH_BUILD)/finnowcast month --place Quincy --month 6 --year 2027 --png $(BENCH_BUILD)/month.png" \
-	  "$(BENCH_BUILD)/finnowcast year --place Quincy --year 2027 --pdf $(BENCH_BUILD)/year.pdf"
+	  "$(BENCH_BUILD)/finnowcast year --place Quincy --year 2027 --pdf $(BENCH_BUILD)/year.pdf" \
+	  "$(BENCH_BUILD)/finnowcast month --place 'Sydney, AU' --month 6 --year 2027 --pdf $(BENCH_BUILD)/tides.pdf" \
+	  "$(BENCH_BUILD)/finnowcast year --place 'Sydney, AU' --year 2027 --pdf $(BENCH_BUILD)/tides.pdf"
 
 format:
 	find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

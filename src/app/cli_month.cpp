@@ -24,7 +24,8 @@ const Command& monthCommand() {
                                     "The best days are those of the month's three highest "
                                     "ratings (with any day that ties the third).\n"
                                     "Within 50 km of a tide station each day's high and low "
-                                    "waters follow its line (not for navigation).\n" +
+                                    "waters follow its line and are in its cell of the "
+                                    "printed page (not for navigation).\n" +
                                     std::string(kCalendarNotes);
   static const Command kCommand{
       "month",
@@ -73,7 +74,7 @@ int runMonth(const OptionValues& values) {
 
   std::vector<forecast::MonthDay> month = forecast::forecastMonth(
       observerOf(*place.place, place.zoneMinutes), *clock.clock, *year.year, month0 + 1);
-  for (forecast::MonthDay& m : month) addDayTides(m.day, *place.place, values);
+  addMonthTides(month, *place.place, values);
   const exporter::ReportPlace where =
       reportPlace(*place.place, place.zoneMinutes, *clock.clock, facts);
   if (values.has("--ics")) {

@@ -8,6 +8,8 @@
 #include "app/command_inputs.h"
 #include "app/commands.h"
 #include "app/forecast_inputs.h"
+#include "app/tide_report.h"
+#include "forecast/month.h"
 #include "paper/calendar_file.h"
 
 namespace app {
@@ -15,7 +17,9 @@ namespace app {
 const Command& yearCommand() {
   static const std::string kNotes = std::string(kPlaceNotes) +
                                     "The first page lists each month's best days (its three "
-                                    "highest ratings, with any day that ties the third).\n" +
+                                    "highest ratings, with any day that ties the third).\n"
+                                    "Within 50 km of a tide station each day's high and low "
+                                    "waters are in its cell (not for navigation).\n" +
                                     std::string(kCalendarNotes);
   static const Command kCommand{
       "year",
@@ -25,6 +29,7 @@ const Command& yearCommand() {
                     {
                         yearOption(),
                         textOption("--pdf", "FILE", "the PDF file to write", 1, 4096).mandatory(),
+                        noTidesOption(),
                     }),
              calendarOptions()),
       kNotes};
@@ -52,9 +57,14 @@ int runYear(const OptionValues& values) {
   paper::YearBook book;
   book.place = calendarPlace(*place.place, place.zoneMinutes, *clock.clock, facts, values);
   book.year = *year.year;
-  for (int month0 = 0; month0 < 12; ++month0)
+  const astro::Observer observer = observerOf(*place.place, place.zoneMinutes);
+  for (int month0 = 0; month0 < 12; ++month0) {
+    std::vector<forecast::MonthDay> month =
+        forecast::forecastMonth(observer, *clock.clock, *year.year, month0 + 1);
+    addMonthTides(month, *place.place, values);
     book.months.push_back(calendarMonth(book.place, *place.place, place.zoneMinutes, *clock.clock,
-                                        *year.year, month0));
+                                        *year.year, month0, &month));
+  }
   const std::string& path = values.at("--pdf").text;
   if (const int error = paper::writeYearPdf(path, book, calendarPaper(place.origin, values),
                                             calendarWeekStart(values));

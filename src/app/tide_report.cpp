@@ -54,6 +54,23 @@ void addDayTides(forecast::RatedDay& day, const places::Place& place, const Opti
   if (day.tides) day.tides->feet = localeHeightUnits() == HeightUnits::Imperial;
 }
 
+void addMonthTides(std::vector<forecast::MonthDay>& month, const places::Place& place,
+                   const OptionValues& values) {
+  if (values.has("--no-tides") || month.empty()) return;
+  const std::optional<forecast::DayTides> all = forecast::dayTidesNear(
+      forecast::decimalDegrees(place.latitude), -forecast::decimalDegrees(place.longitude),
+      month.front().day.table.dayStart, month.back().day.table.dayEnd);
+  if (!all) return;
+  for (forecast::MonthDay& m : month) {
+    forecast::DayTides day = *all;
+    std::erase_if(day.waters, [&](const forecast::TideWater& w) {
+      return w.at < m.day.table.dayStart || w.at >= m.day.table.dayEnd;
+    });
+    day.feet = localeHeightUnits() == HeightUnits::Imperial;
+    m.day.tides = std::move(day);
+  }
+}
+
 HeightUnits heightUnits(const OptionValues& values) {
   if (!values.has("--units")) return localeHeightUnits();
   return values.at("--units").text == "imperial" ? HeightUnits::Imperial : HeightUnits::Metric;

@@ -39,6 +39,11 @@ OptionSpec noTidesOption();
 /// kTideNearKm, unless the options say --no-tides; heights in the locale's units.
 void addDayTides(forecast::RatedDay& day, const places::Place& place, const OptionValues& values);
 
+/// Adds to every day of the month its waters as addDayTides does, from one prediction over the
+/// whole month (a station found and its constituents set up once, not once a day).
+void addMonthTides(std::vector<forecast::MonthDay>& month, const places::Place& place,
+                   const OptionValues& values);
+
 /// What the report shows: the station, its distance from the place, the span (whole local
 /// days from `from`), its waters and hourly heights, all in UTC seconds.
 struct TideReport {

@@ -11,6 +11,13 @@ namespace paper {
 /// spaced, 0 for none and 1 for the top of the model's scale.
 using ActivitySamples = std::vector<float>;
 
+/// One high or low water as a cell shows it.
+struct TideText {
+  bool high = false;
+  std::string clock;   ///< its time on the place's clock ("05:40")
+  std::string height;  ///< its height with the unit ("2.31 m")
+};
+
 /// One day of the month as its cell shows it.
 struct CalendarDay {
   int dayOfMonth = 1;
@@ -26,7 +33,8 @@ struct CalendarDay {
   double illumination = 0.0;  ///< the moon-sun angle as a percentage of 180 degrees
   bool waxing = true;
   ActivitySamples activity;
-  bool best = false;  ///< one of the month's best days
+  bool best = false;            ///< one of the month's best days
+  std::vector<TideText> tides;  ///< the day's waters in time order, when the page shows tides
 };
 
 /// The place as the page's title names it.
@@ -45,6 +53,8 @@ struct MonthPage {
   int month0 = 0;  ///< 0..11
   std::vector<CalendarDay> days;
   std::string ratingScale;  ///< the rating's words and where they begin, for the legend
+  /// The tides' station, datum and warning for the legend; empty when the page shows none.
+  std::string tideNote;
 };
 
 /// The day a week's row starts on.

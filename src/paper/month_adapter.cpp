@@ -18,21 +18,66 @@ std::string angleText(int packed, char positive, char negative) {
   return text;
 }
 
-std::string zoneText(int zone, const std::string& zoneName) {
-  // The reports' zone is the hours standard time lags UTC.
-  char offset[32];
-  std::snprintf(offset, sizeof offset, "UTC%s%d", zone > 0 ? "\u2212" : "+", std::abs(zone));
-  if (zoneName.empty()) return std::string("times in standard time ") + offset;
+// "UTC+10", "UTC−5", "UTC+5:30": an offset of minutes east of UTC.
+std::string offsetText(int minutesEast) {
+  const int size = std::abs(minutesEast);
+  char text[32];
+  if (size % 60 == 0)
+    std::snprintf(text, sizeof text, "UTC%s%d", minutesEast < 0 ? "\u2212" : "+", size / 60);
+  else
+    std::snprintf(text, sizeof text, "UTC%s%d:%02d", minutesEast < 0 ? "\u2212" : "+", size / 60,
+                  size % 60);
+  return text;
+}
+
+std::string zoneText(int minutesWest, const std::string& zoneName) {
+  const std::string offset = offsetText(-minutesWest);
+  if (zoneName.empty()) return "times in standard time " + offset;
   return "times on the clock of " + zoneName + ", standard time " + offset;
 }
 
+constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
+
+// What the clock's daylight saving time does in the month, judged at each day's middle:
+// "; daylight saving time UTC−5 all month" (or "from 14 March", "until 7 November"), or
+// nothing when the month keeps standard time.
+std::string daylightSavingText(const pc::ZoneClock& clock, int month0,
+                               const std::vector<forecast::MonthDay>& month) {
+  int first = 0, last = 0, offset = 0;
+  for (const forecast::MonthDay& m : month) {
+    const forecast::SolunarDay& t = m.day.table;
+    const pc::CivilTime c = clock.civil(t.dayStart + (t.dayEnd - t.dayStart) / 2);
+    if (!c.daylightSaving) continue;
+    if (first == 0) first = t.day;
+    last = t.day;
+    offset = c.offsetSeconds / 60;
+  }
+  if (first == 0) return "";
+  std::string text = "; daylight saving time " + offsetText(offset);
+  const std::string name = kMonthNames[month0 % 12];
+  if (first > 1) return text + " from " + std::to_string(first) + " " + name;
+  if (last < int(month.size())) return text + " until " + std::to_string(last + 1) + " " + name;
+  return text + " all month";
+}
+
 }  // namespace
+
+std::string tideNote(const forecast::DayTides& tides) {
+  char distance[32];
+  std::snprintf(distance, sizeof distance, "%.1f km", tides.distanceKm);
+  return "H high water, L low water at " + tides.stationName + " (" + tides.stationId + ", " +
+         distance + " away), heights above " +
+         (tides.datum.empty() ? std::string("mean sea level") : tides.datum) + ". " +
+         forecast::kNotForNavigation;
+}
 
 PagePlace pagePlace(const exporter::ReportPlace& place, const std::string& attribution) {
   PagePlace p;
   p.name = place.name;
   p.coordinates = angleText(place.latitude, 'N', 'S') + "  " + angleText(place.longitude, 'W', 'E');
-  p.zone = zoneText(place.zone, place.timeZone);
+  p.zone = zoneText(place.minutesWest(), place.timeZone);
   p.southern = place.latitude < 0;
   p.attribution = attribution;
   return p;
@@ -57,6 +102,7 @@ MonthPage monthPage(const PagePlace& place, const pc::ZoneClock& clock, int year
                     const std::vector<forecast::MonthDay>& month, const ModelRunOfDay& runOfDay) {
   MonthPage page;
   page.place = place;
+  page.place.zone += daylightSavingText(clock, month0, month);
   page.year = year;
   page.month0 = month0;
   page.ratingScale = "rating 0\u2013100:";
@@ -85,6 +131,12 @@ MonthPage monthPage(const PagePlace& place, const pc::ZoneClock& clock, int year
     d.waxing = table.moonGrowing;
     d.activity = activityOfDay(runOfDay(table.day));
     d.best = m.best;
+    if (m.day.tides) {
+      for (const forecast::TideWater& w : m.day.tides->waters)
+        d.tides.push_back({w.high, forecast::clockText(clock, w.at, table.dayStart, table.dayEnd),
+                           forecast::tideHeightText(w.height, m.day.tides->feet)});
+      if (page.tideNote.empty()) page.tideNote = tideNote(*m.day.tides);
+    }
     page.days.push_back(std::move(d));
   }
   float top = 0;

@@ -18,6 +18,10 @@ namespace paper {
 /// clock its times are on (its IANA zone when the place has one).
 PagePlace pagePlace(const exporter::ReportPlace& place, const std::string& attribution);
 
+/// The legend's line of a page with tides: what H and L mean, the station, its distance and
+/// datum, and that the tides are not for navigation.
+std::string tideNote(const forecast::DayTides& tides);
+
 /// The samples of a model run's chosen day, 00:00 to 24:00 of its clock, as shares of the
 /// run's curve height.
 ActivitySamples activityOfDay(const model::ModelRun& run);
@@ -26,8 +30,8 @@ ActivitySamples activityOfDay(const model::ModelRun& run);
 using ModelRunOfDay = std::function<model::ModelRun(int dayOfMonth)>;
 
 /// The page of month0 (0..11) of the year from the month's table on the place's clock, with
-/// each day's curve from its model run. The curves share one scale, the month's highest
-/// sample at the top.
+/// each day's curve from its model run and its waters where the table has tides. The curves share
+/// one scale, the month's highest sample at the top.
 MonthPage monthPage(const PagePlace& place, const pc::ZoneClock& clock, int year, int month0,
                     const std::vector<forecast::MonthDay>& month, const ModelRunOfDay& runOfDay);
 

@@ -133,6 +133,34 @@ void drawBar(cairo_t* cr, const Box& frame, int score) {
   cairo_restore(cr);
 }
 
+/// The day's waters from the top of their rows, in time order along the rows and aligned in
+/// columns ("H 05:40 2.31 m"), smaller where they would not fit the cell's width.
+void drawTides(TextWriter& text, const CellLayout& c, double top,
+               const std::vector<TideText>& tides, TextStyle style) {
+  if (tides.empty()) return;
+  const std::size_t lines = std::size_t(std::max(c.tideLines, 1));
+  const std::size_t perLine = std::max<std::size_t>(2, (tides.size() + lines - 1) / lines);
+  const auto columnWidth = [&](TextStyle s) {
+    double widest = 0;
+    for (const TideText& t : tides)
+      widest = std::max(widest, text.width(t.high ? "H" : "L", {s.size, true}) + 2 +
+                                    text.width(t.clock + " " + t.height, s));
+    return widest + s.size;  // the gap to the next column
+  };
+  const double room = c.textRight - c.textLeft + style.size;
+  double column = columnWidth(style);
+  if (column * double(perLine) > room) {
+    style.size *= room / (column * double(perLine)) * 0.97;
+    column = columnWidth(style);
+  }
+  for (std::size_t i = 0; i < tides.size(); ++i) {
+    const double x = c.textLeft + column * double(i % perLine);
+    const double y = top + c.lineHeight * double(i / perLine);
+    const double markWidth = text.write(tides[i].high ? "H" : "L", x, y, {style.size, true});
+    text.write(tides[i].clock + " " + tides[i].height, x + markWidth + 2, y, style);
+  }
+}
+
 void drawCell(cairo_t* cr, TextWriter& text, const CellLayout& c, const CalendarDay& day,
               bool southern) {
   // The best days have a heavy frame and a star: seen without colour.
@@ -149,7 +177,7 @@ void drawCell(cairo_t* cr, TextWriter& text, const CellLayout& c, const Calendar
   x += text.write(kWeekdayShort[day.weekday % 7], x, top + 4.5, {6.5, false});
   if (day.best) text.write(kBestMark, x + 3, top + 1, {10, false});
 
-  const double lineHeight = std::clamp((c.curve.y - (c.ratingBar.y + 8)) / 4.0, 7.0, 9.5);
+  const double lineHeight = c.lineHeight;
   const TextStyle small{std::min(6.5, lineHeight * 0.78), false};
   const TextStyle label{small.size, true};
   text.write(day.ratingWord, c.textLeft, c.ratingBar.y - 1.5, {7, true});
@@ -157,7 +185,7 @@ void drawCell(cairo_t* cr, TextWriter& text, const CellLayout& c, const Calendar
   text.write(std::to_string(day.score), c.ratingBar.x + c.ratingBar.width + 2, c.ratingBar.y - 1.5,
              {6.5, false});
 
-  double y = c.ratingBar.y + c.ratingBar.height + 2;
+  double y = c.rowsTop;
   const double valueX = c.textLeft + text.width("Major", label) + 3;
   const auto row = [&](const char* name, const std::string& value) {
     text.write(name, c.textLeft, y, label);
@@ -170,19 +198,23 @@ void drawCell(cairo_t* cr, TextWriter& text, const CellLayout& c, const Calendar
     row("Sun", day.sunAllDay);
   else
     row("Sun", timesText(day.sunrises) + " \u2191  " + timesText(day.sunsets) + " \u2193");
-  text.write(day.moonPhase, c.textLeft, y, {small.size - 0.5, false});
+  if (c.tideLines > 0) {
+    drawTides(text, c, y, day.tides, small);
+    y += lineHeight * c.tideLines;
+  }
+  if (c.phaseLine) text.write(day.moonPhase, c.textLeft, y, {small.size - 0.5, false});
 
   drawMoon(cr, c.moon, day.illumination, day.waxing, southern);
   drawCurve(cr, c.curve, day.activity);
 }
 
 void drawLegend(cairo_t* cr, TextWriter& text, const MonthLayout& l, bool southern,
-                const std::string& ratingScale) {
+                const std::string& ratingScale, const std::string& tideNote) {
   const Box& b = l.legend;
   const TextStyle s{6.5, false};
   double x = b.x;
   const double y1 = b.y + 3;
-  const double y2 = b.y + 15;
+  const double y2 = y1 + l.legendLine;
   // The first line: the marks; the second: what the times and the curve are.
   x += text.write(kBestMark, x, y1 - 1, {9, false}) + 3;
   cairo_set_line_width(cr, 2.0);
@@ -210,7 +242,8 @@ void drawLegend(cairo_t* cr, TextWriter& text, const MonthLayout& l, bool southe
   x += 34;
   text.write("the day's activity from the model, 00\u201324 h", x, y2, s);
   text.write(std::string("All times on the place's clock; ") + kDash + " where there is none.", b.x,
-             b.y + 27, s);
+             y2 + l.legendLine, s);
+  if (!tideNote.empty()) text.write(tideNote, b.x, y2 + 2 * l.legendLine, s);
 }
 
 void drawFooter(cairo_t* cr, TextWriter& text, double margin, double top, PaperSize paper,
@@ -232,7 +265,8 @@ void drawTitle(TextWriter& text, const PagePlace& place, double margin, double y
 
 void drawMonthPage(cairo_t* cr, const MonthPage& page, PaperSize paper, WeekStart start) {
   const int firstWeekday = page.days.empty() ? 0 : page.days.front().weekday;
-  const MonthLayout l = monthLayout(int(page.days.size()), firstWeekday, paper, start);
+  const MonthLayout l =
+      monthLayout(int(page.days.size()), firstWeekday, paper, start, !page.tideNote.empty());
   cairo_save(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
@@ -252,7 +286,7 @@ void drawMonthPage(cairo_t* cr, const MonthPage& page, PaperSize paper, WeekStar
   cairo_stroke(cr);
   for (std::size_t i = 0; i < page.days.size(); ++i)
     drawCell(cr, text, l.days[i], page.days[i], page.place.southern);
-  drawLegend(cr, text, l, page.place.southern, page.ratingScale);
+  drawLegend(cr, text, l, page.place.southern, page.ratingScale, page.tideNote);
   drawFooter(cr, text, l.margin, l.footerTop, paper, page.place);
   cairo_restore(cr);
 }

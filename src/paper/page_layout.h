@@ -30,6 +30,11 @@ struct CellLayout {
   Box ratingBar;  ///< the bar's frame; its filled share is the score
   Box curve;      ///< the activity curve's frame: 00 h at its left, 24 h at its right
   double textLeft = 0;
+  double textRight = 0;  ///< where the rows' texts must end
+  double rowsTop = 0;    ///< the top of the first row of times (the majors)
+  double lineHeight = 0;
+  int tideLines = 0;      ///< the rows kept for the waters, below the sun's
+  bool phaseLine = true;  ///< the moon phase's name has a row of its own, last
 };
 
 /// The page of a month: the title, the weekday heads, one cell a day, the legend and the
@@ -46,6 +51,7 @@ struct MonthLayout {
   double cellHeight = 0;
   std::vector<CellLayout> days;  ///< day 1 first
   Box legend;
+  double legendLine = 0;  ///< the distance between the legend's lines
   double footerTop = 0;
   int firstColumn = 0;  ///< the column of day 1
 };
@@ -54,7 +60,9 @@ struct MonthLayout {
 int weekColumn(int weekday, WeekStart start);
 
 /// The layout of a month of daysInMonth days whose first day falls on firstWeekday
-/// (0 = Sunday), on the given paper.
-MonthLayout monthLayout(int daysInMonth, int firstWeekday, PaperSize paper, WeekStart start);
+/// (0 = Sunday), on the given paper; with tides, each cell keeps two rows for the waters and
+/// the legend a line for their station (the phase's name gives way where the cell is short).
+MonthLayout monthLayout(int daysInMonth, int firstWeekday, PaperSize paper, WeekStart start,
+                        bool tides = false);
 
 }  // namespace paper

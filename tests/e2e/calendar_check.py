@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads a month's calendar page back from `pdftotext -bbox` and checks each day's cell
 against `month --json`: the rating's word and score, the majors' times in order (a dash when
-there are none), sunrise and sunset, and the best-day star.
+there are none), sunrise and sunset, the best-day star, and the high and low waters (mark, time
+and height, in time order; none where the JSON has no tides).
 
     calendar_check.py MONTH.json BBOX.html [PAGE]
 
@@ -77,6 +78,19 @@ def check(month, words):
             if e["kind"] == "sun" and e["centreClock"] not in sun_line:
                 faults.append("%s: %s %s not in %s" % (where, e["event"], e["centreClock"],
                                                        sun_line))
+        waters = []
+        for i in range(len(texts) - 3):
+            if texts[i] in ("H", "L") and re.fullmatch(r"\d\d:\d\d", texts[i + 1]):
+                # Heights in feet are read back in metres.
+                scale = 0.3048 if texts[i + 3] == "ft" else 1.0
+                waters.append((texts[i], texts[i + 1], float(texts[i + 2]) * scale))
+        tides = (day.get("tides") or {}).get("extremes", [])
+        want = [("H" if e["type"] == "high" else "L", e["at"][11:16], e["height"]) for e in tides]
+        # The JSON's heights are in metres to the millimetre, the page's to the centimetre (of
+        # a metre or a foot).
+        if len(waters) != len(want) or any(
+                w[:2] != x[:2] or abs(w[2] - x[2]) > 0.0051 for w, x in zip(waters, want)):
+            faults.append("%s: waters %s on the page, %s in the JSON" % (where, waters, want))
         if ("\u2605" in texts) != day["best"]:
             faults.append("%s: best is %s in the JSON, the star says otherwise" % (where,
                                                                                  day["best"]))

@@ -75,18 +75,54 @@ pdfinfo_is mo.pdf 1 "792 x 612"
 "$prog" month --lat 3956 --lon 9125 --zone 6 --year 2027 --month 6 --pdf point.pdf >/dev/null
 pdfinfo_is point.pdf 1 "841.89 x 595.28"
 
-# A world place of the southern hemisphere, on its own clock, on A4: named in full, its moons
-# as seen from the south, the gazetteer's credit in the footer.
-TZ=Australia/Sydney "$prog" month --place "Sydney, AU" --year 2027 --month 6 --json \
+# A world place of the southern hemisphere, on its own clock (not TZ's), on A4: named in full,
+# its moons as seen from the south, the gazetteer's credit in the footer, and by the harbour
+# each day's high and low waters with their station and warning.
+"$prog" month --place "Sydney, AU" --year 2027 --month 6 --json \
   --pdf sydney.pdf >sydney.json 2>/dev/null || cli_fail "Sydney failed"
 pdfinfo_is sydney.pdf 1 "841.89 x 595.28"
+grep -q '"extremes"' sydney.json || cli_fail "Sydney's month has no tides"
 calendar_matches sydney.json sydney.pdf
 sydney=$(pdftotext sydney.pdf -)
 for want in "Sydney, New South Wales, Australia" "southern hemisphere" "Australia/Sydney" \
-            "GeoNames (geonames.org), CC BY 4.0"; do
+            "GeoNames (geonames.org), CC BY 4.0" "Sydney Fort Denison" "not for navigation"; do
   grep -qF "$want" <<<"$sydney" || cli_fail "Sydney's page lacks \"$want\""
 done
 pdftotext june.pdf - | grep -q GeoNames && cli_fail "a table place's page credits the gazetteer"
+pdftotext june.pdf - | grep -q "not for navigation" && cli_fail "Quincy's page has tides"
+# Without tides: none in the JSON, none in the cells (checked against it), no station.
+"$prog" month --place "Sydney, AU" --year 2027 --month 6 --json --no-tides \
+  --pdf dry.pdf >dry.json 2>/dev/null || cli_fail "Sydney --no-tides failed"
+grep -q '"extremes"' dry.json && cli_fail "--no-tides left tides in the JSON"
+calendar_matches dry.json dry.pdf
+pdftotext dry.pdf - | grep -qE "Fort Denison|not for navigation" &&
+  cli_fail "--no-tides left the station on the page"
+# In the United States' locale on letter, in feet: Seattle's six weeks of January.
+LANG=en_US.UTF-8 "$prog" month --place "Seattle, US" --year 2027 --month 1 --json \
+  --pdf seattle.pdf >seattle.json 2>/dev/null || cli_fail "Seattle failed"
+pdfinfo_is seattle.pdf 1 "792 x 612"
+pdftotext seattle.pdf - | grep -q " ft" || cli_fail "Seattle's waters are not in feet"
+calendar_matches seattle.json seattle.pdf
+# The title's clock: a zone of half hours, and the month daylight saving time starts or ends.
+while IFS='|' read -r place month want; do
+  "$prog" month --place "$place" --year 2027 --month "$month" --pdf zone.pdf >/dev/null 2>&1
+  pdftotext zone.pdf - | grep -qF "$want" || cli_fail "$place, month $month: no \"$want\""
+done <<'ZONES'
+Mumbai, IN|6|clock of Asia/Kolkata, standard time UTC+5:30
+Quincy|3|standard time UTC−6; daylight saving time UTC−5 from 14 March
+Quincy|7|daylight saving time UTC−5 all month
+Adelaide, AU|4|standard time UTC+9:30; daylight saving time UTC+10:30 until 4 April
+ZONES
+pdftotext sydney.pdf - | grep -q "daylight saving" && cli_fail "Sydney's June is in standard time"
+# A year by the sea: its June as the month's, and --no-tides for every page.
+"$prog" year --place "Sydney, AU" --year 2027 --pdf syear.pdf 2>/dev/null || cli_fail "Sydney's year"
+calendar_matches sydney.json syear.pdf 7
+[ "$(pdftotext syear.pdf - | grep -c "not for navigation")" -eq 12 ] ||
+  cli_fail "not every month of Sydney's year names its tides"
+"$prog" year --place "Sydney, AU" --year 2027 --pdf dryyear.pdf --no-tides 2>/dev/null ||
+  cli_fail "Sydney's year --no-tides"
+calendar_matches dry.json dryyear.pdf 7
+pdftotext dryyear.pdf - | grep -q "not for navigation" && cli_fail "year --no-tides has tides"
 
 # A year: the best days' page, then twelve months, each as month --json gives it.
 "$prog" year "${quincy[@]}" --pdf year.pdf || cli_fail "year failed"

@@ -75,24 +75,33 @@ TEST(PageLayout, DayOneSitsUnderItsWeekdayAndEveryCellFitsAboveTheLegend) {
   };
   for (const paper::PaperSize paperSize : {kA4, kLetter}) {
     for (const Case& c : cases) {
-      const paper::MonthLayout l = paper::monthLayout(c.days, c.firstWeekday, paperSize, c.start);
-      EXPECT_EQ(l.firstColumn, c.column);
-      EXPECT_EQ(l.rows, c.rows);
-      ASSERT_EQ(int(l.days.size()), c.days);
-      const paper::Box& first = l.days.front().cell;
-      EXPECT_NEAR(first.x, l.grid.x + c.column * l.cellWidth, 1e-9);
-      for (int d = 0; d < c.days; ++d) {
-        const paper::CellLayout& cell = l.days[static_cast<std::size_t>(d)];
-        // The week's day of every date follows from day 1's.
-        EXPECT_EQ(int(std::lround((cell.cell.x - l.grid.x) / l.cellWidth)),
-                  paper::weekColumn((c.firstWeekday + d) % 7, c.start));
-        EXPECT_GE(cell.cell.x, l.margin - 1e-9);
-        EXPECT_LE(cell.cell.x + cell.cell.width, paperSize.width - l.margin + 1e-9);
-        EXPECT_LE(cell.cell.y + cell.cell.height, l.legend.y);
-        // The moon and the curve stay inside their cell and clear of each other.
-        EXPECT_LE(cell.moon.x + cell.moon.radius, cell.cell.x + cell.cell.width);
-        EXPECT_LT(cell.moon.y + cell.moon.radius, cell.curve.y);
-        EXPECT_LE(cell.curve.y + cell.curve.height, cell.cell.y + cell.cell.height);
+      for (const bool tides : {false, true}) {
+        const paper::MonthLayout l =
+            paper::monthLayout(c.days, c.firstWeekday, paperSize, c.start, tides);
+        EXPECT_EQ(l.firstColumn, c.column);
+        EXPECT_EQ(l.rows, c.rows);
+        ASSERT_EQ(int(l.days.size()), c.days);
+        const paper::Box& first = l.days.front().cell;
+        EXPECT_NEAR(first.x, l.grid.x + c.column * l.cellWidth, 1e-9);
+        for (int d = 0; d < c.days; ++d) {
+          const paper::CellLayout& cell = l.days[static_cast<std::size_t>(d)];
+          // The week's day of every date follows from day 1's.
+          EXPECT_EQ(int(std::lround((cell.cell.x - l.grid.x) / l.cellWidth)),
+                    paper::weekColumn((c.firstWeekday + d) % 7, c.start));
+          EXPECT_GE(cell.cell.x, l.margin - 1e-9);
+          EXPECT_LE(cell.cell.x + cell.cell.width, paperSize.width - l.margin + 1e-9);
+          EXPECT_LE(cell.cell.y + cell.cell.height, l.legend.y);
+          // The moon and the curve stay inside their cell and clear of each other.
+          EXPECT_LE(cell.moon.x + cell.moon.radius, cell.cell.x + cell.cell.width);
+          EXPECT_LT(cell.moon.y + cell.moon.radius, cell.curve.y);
+          EXPECT_LE(cell.curve.y + cell.curve.height, cell.cell.y + cell.cell.height);
+          // Every row of times, the waters' too, lies above the curve and stays readable.
+          const int rows = 3 + cell.tideLines + (cell.phaseLine ? 1 : 0);
+          EXPECT_EQ(cell.tideLines, tides ? 2 : 0);
+          EXPECT_LE(cell.rowsTop + rows * cell.lineHeight, cell.curve.y + 1e-9)
+              << c.days << " days, tides " << tides;
+          EXPECT_GE(cell.lineHeight, 6.0);
+        }
       }
     }
   }
