@@ -11,7 +11,9 @@ FUZZ_SMOKE_SECONDS ?= 8
 # How many end-to-end scripts run at once: they mostly wait on the program, so more than the
 # cores.
 E2E_JOBS ?= 4
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The tests' tree is optimised as the program is; line tables are all the debug information its
+# backtraces need, at a fraction of the full information's compile time.
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 # The sanitizer tree is built with Clang and the others with GCC, so every `make test` shows
 # that both compilers build the tree without a warning.
 ASAN_CXX ?= clang++-14

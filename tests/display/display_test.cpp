@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <tuple>
 
@@ -203,13 +202,20 @@ struct KittyCommand {
   std::string payload;
 };
 
+// Every ESC _ G keys ; payload ESC \ of the stream, read by a plain scan (the standard regex
+// recurses once a character, and a picture's payload is long enough to exhaust the stack).
 std::vector<KittyCommand> parseKitty(const std::string& bytes) {
   std::vector<KittyCommand> commands;
-  static const std::regex apc("\x1b_G([^;]*);([^\x1b]*)\x1b\\\\");
-  for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), apc);
-       it != std::sregex_iterator(); ++it) {
+  const std::string open = "\x1b_G", close = "\x1b\\";
+  for (std::size_t start = bytes.find(open); start != std::string::npos;
+       start = bytes.find(open, start + 1)) {
+    const std::size_t body = start + open.size();
+    const std::size_t end = bytes.find(close, body);
+    const std::size_t semi = bytes.find(';', body);
+    if (end == std::string::npos || semi == std::string::npos || semi > end) continue;
+    if (bytes.find('\x1b', semi) != end) continue;  // the payload holds no escape
     KittyCommand c;
-    std::string keys = (*it)[1];
+    const std::string keys = bytes.substr(body, semi - body);
     std::size_t at = 0;
     while (at < keys.size()) {
       std::size_t comma = keys.find(',', at);
@@ -219,7 +225,7 @@ std::vector<KittyCommand> parseKitty(const std::string& bytes) {
       c.keys[kv.substr(0, eq)] = kv.substr(eq + 1);
       at = comma + 1;
     }
-    c.payload = (*it)[2];
+    c.payload = bytes.substr(semi + 1, end - semi - 1);
     commands.push_back(c);
   }
   return commands;
