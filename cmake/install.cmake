@@ -49,25 +49,43 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The printed calendar's font is no library the binary links.
 set(finnowcast_depends "fonts-dejavu-core")
-# The iCalendar library is loaded when an export needs it, so dpkg-shlibdeps cannot see it in
-# the binary: its package is named here as its shlibs file gives it ("libical3 (>= 3.0.16)").
-string(REGEX MATCH "^(.+)\\.so\\.([0-9]+)$" libical_soname_parts "${LIBICAL_SONAME}")
-set(libical_shlibs_key "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
-get_filename_component(libical_dir ${LIBICAL_FILE} DIRECTORY)
-execute_process(COMMAND dpkg -S ${libical_dir}/${LIBICAL_SONAME} OUTPUT_VARIABLE libical_owner
-                ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
-string(REGEX MATCH "^[^:]+:[^:]+" libical_package "${libical_owner}")
-if(libical_package)
-  execute_process(COMMAND dpkg-query --control-show ${libical_package} shlibs
-                  OUTPUT_VARIABLE libical_shlibs ERROR_QUIET)
-  string(REGEX MATCH "(^|\n)${libical_shlibs_key} ([^\n]+)" libical_line "${libical_shlibs}")
-  if(libical_line)
-    list(APPEND finnowcast_depends "${CMAKE_MATCH_2}")
+# The iCalendar library and the calendar's drawing libraries are loaded when they are needed, so
+# dpkg-shlibdeps cannot see them in the binary: the package of each is named here as its shlibs
+# file gives it ("libical3 (>= 3.0.16)").
+# depend_on_library(FILE SONAME): adds the package that installs SONAME beside FILE.
+function(depend_on_library file soname)
+  string(REGEX MATCH "^(.+)\\.so\\.([0-9]+)$" parts "${soname}")
+  set(key "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+  get_filename_component(dir ${file} DIRECTORY)
+  execute_process(COMMAND dpkg -S ${dir}/${soname} OUTPUT_VARIABLE owner ERROR_QUIET
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REGEX MATCH "^[^:]+:[^:]+" package "${owner}")
+  set(line "")
+  if(package)
+    execute_process(COMMAND dpkg-query --control-show ${package} shlibs OUTPUT_VARIABLE shlibs
+                    ERROR_QUIET)
+    string(REGEX MATCH "(^|\n)${key} ([^\n]+)" line "${shlibs}")
   endif()
-endif()
-if(NOT libical_line)
-  message(WARNING "no Debian package found for ${LIBICAL_SONAME}: the package will not depend on it")
-endif()
+  if(line)
+    set(finnowcast_depends ${finnowcast_depends} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  else()
+    message(WARNING "no Debian package found for ${soname}: the package will not depend on it")
+  endif()
+endfunction()
+depend_on_library(${LIBICAL_FILE} ${LIBICAL_SONAME})
+depend_on_library(${PANGOCAIRO_FILE} ${PANGOCAIRO_SONAME})
+# pango's cairo library brings these; the calendar calls them directly.
+foreach(name cairo pango-1.0 gobject-2.0)
+  find_library(calendar_library_${name} NAMES ${name} HINTS ${PANGOCAIRO_LIBRARY_DIRS})
+  if(calendar_library_${name})
+    execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${calendar_library_${name}}
+                    OUTPUT_VARIABLE headers)
+    string(REGEX MATCH "SONAME +([^ \n]+)" soname_line "${headers}")
+    if(CMAKE_MATCH_1)
+      depend_on_library(${calendar_library_${name}} ${CMAKE_MATCH_1})
+    endif()
+  endif()
+endforeach()
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${finnowcast_depends})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)

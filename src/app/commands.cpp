@@ -7,6 +7,7 @@
 #include "app/settings.h"
 #include "app/suggestion.h"
 #include "export/calendar_library.h"
+#include "paper/drawing_library.h"
 
 namespace app {
 
@@ -92,6 +93,10 @@ int runCommand(std::string_view name, const Args& args) {
       return entry->run(parsed.values);
     } catch (const exporter::CalendarLibraryMissing& missing) {
       // Loaded only when a calendar is written: its absence ends that command alone.
+      writeError(entry->command.name, missing.what());
+      return kOutputErrorStatus;
+    } catch (const paper::DrawingLibraryMissing& missing) {
+      // The same for the printed calendar's drawing libraries.
       writeError(entry->command.name, missing.what());
       return kOutputErrorStatus;
     }
