@@ -76,7 +76,7 @@ int runTides(const OptionValues& values) {
   const TideReport report = tideReport(*chosen.station, chosen.distanceKm, clock, day.year,
                                        day.date.month0 + 1, day.date.day, days);
   const HeightUnits units = heightUnits(values);
-  const exporter::ReportPlace where = reportPlace(place, day.zoneMinutes, clock);
+  const exporter::ReportPlace where = reportPlace(place, day.zoneMinutes, clock, day.origin);
   const std::string text =
       values.has("--json") ? tideJson(where, report, clock) : tideText(where, report, clock, units);
   std::fputs(text.c_str(), stdout);

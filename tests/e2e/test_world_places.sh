@@ -67,6 +67,15 @@ assert p["name"] == "São Paulo, São Paulo, Brazil", p
 assert (p["region"], p["country"], p["timeZone"]) == ("São Paulo", "Brazil", "America/Sao_Paulo"), p
 assert p["population"] > 10000000, p
 PY
+# Every command's JSON names a world place alike.
+for cmd in "periods --date 06-21 --json" "month --month 6 --json" "almanac --date 06-21 --json" \
+  "tides --date 06-21 --json" "chart --date 06-21 --json -"; do
+  # shellcheck disable=SC2086
+  env -u TZ "$prog" $cmd --place "Sydney, AU" --year 2027 2>/dev/null |
+    python3 -c 'import json,sys; print(json.load(sys.stdin)["place"])'
+done >places.txt 2>&1
+[ "$(sort -u places.txt | wc -l)" -eq 1 ] && grep -q "'country': 'Australia'" places.txt ||
+  cli_fail "the JSON place of Sydney differs between commands: $(sort -u places.txt)"
 
 # --at: the zone of the nearest place; far from any, --tz is needed.
 same_times "--at Berlin" "periods --at 52.52N,13.405E --date 06-21 --year 2027" \
