@@ -26,18 +26,21 @@ const Command& tidesCommand() {
       "tides",
       "The high and low waters and the hourly heights of the tide at the station nearest a "
       "place, predicted from its harmonic constants (not for navigation).",
-      joined(placeOptions(90, "hours local standard time lags UTC (6 for US Central)"),
-             {
-                 monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
-                     .mandatory(),
-                 numberOption("--days", "N", "days from --date, 1..31 (1)", 1, 31),
-                 yearOption(),
-                 textOption("--station", "ID", "this station instead of the nearest (noaa/9447130)",
-                            1, 100),
-                 choiceOption("--units", "metric|imperial", "heights in metres or feet",
-                              {"metric", "imperial"}),
-                 flagOption("--json", "write JSON instead of a table"),
-             }),
+      joined(
+          placeOptions(
+              90,
+              "hours (or hours:minutes) local standard time lags UTC (6 US Central, -5:30 India)"),
+          {
+              monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
+                  .mandatory(),
+              numberOption("--days", "N", "days from --date, 1..31 (1)", 1, 31),
+              yearOption(),
+              textOption("--station", "ID", "this station instead of the nearest (noaa/9447130)", 1,
+                         100),
+              choiceOption("--units", "metric|imperial", "heights in metres or feet",
+                           {"metric", "imperial"}),
+              flagOption("--json", "write JSON instead of a table"),
+          }),
       kNotes};
   return kCommand;
 }
