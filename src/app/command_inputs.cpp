@@ -2,6 +2,7 @@
 
 #include "app/command_error.h"
 #include "export/forecast_text.h"
+#include "names/name_fold.h"
 #include "places/place_lookup.h"
 #include "state/app_state.h"
 #include "state/calendar.h"
@@ -257,7 +258,8 @@ DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone, 
 
 chart::ChartRequest chartRequestFor(const places::Place& place, int year, MonthDay date) {
   chart::ChartRequest request;
-  request.placeName = place.name;
+  // The chart's fonts draw ASCII: a world place's accents (or a --name's) are left off.
+  request.placeName = names::plainLetters(place.name);
   request.observer = {place.latitude, place.longitude, place.timeZone * 60};
   request.year = year;
   request.month = date.month0;
