@@ -15,6 +15,13 @@
 
 namespace app {
 
+namespace {
+
+// Tides are predicted at any latitude: places (and --at points) up to the poles.
+constexpr int kTideLatitudeLimit = 90;
+
+}  // namespace
+
 const Command& tidesCommand() {
   static const std::string kNotes =
       std::string(kPlaceNotes) +
@@ -28,7 +35,7 @@ const Command& tidesCommand() {
       "place, predicted from its harmonic constants (not for navigation).",
       joined(
           placeOptions(
-              90,
+              kTideLatitudeLimit,
               "hours (or hours:minutes) local standard time lags UTC (6 US Central, -5:30 India)"),
           {
               monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
@@ -47,7 +54,7 @@ const Command& tidesCommand() {
 
 int runTides(const OptionValues& values) {
   const Command& command = tidesCommand();
-  const DayInput day = commandDay(values);
+  const DayInput day = commandDay(values, {}, kTideLatitudeLimit);
   if (!day.place) return commandError(command.name, day.error);
   if (!day.warning.empty()) writeError(command.name, day.warning);
   const places::Place& place = *day.place;
