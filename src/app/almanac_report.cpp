@@ -97,8 +97,8 @@ std::string formatAlmanacJson(const AlmanacQuery& r, const AlmanacDays& days,
                               const std::array<DaySearchFlags, 4>& flags) {
   exporter::JsonWriter w;
   w.beginObject();
-  exporter::writeHead(w, "almanac",
-                      {r.name, r.latitude, r.longitude, r.zone, r.zoneMinutes, {}, r.facts});
+  exporter::writeHead(
+      w, "almanac", {r.name, r.latitude, r.longitude, r.zone, r.zoneMinutes, r.timeZone, r.facts});
   w.key("date");
   w.value(chosenDate(r));
   w.key("days");

@@ -22,6 +22,7 @@ struct AlmanacQuery {
   /// exporter::ReportPlace.
   int zoneMinutes = exporter::ReportPlace::kWholeHours;
   exporter::PlaceFacts facts = {};  ///< a world place's region, country, population and zone
+  std::string timeZone = {};        ///< the clock's IANA name; "" when only offsets are known
 };
 
 /// The four days as a table: a heading, a column line and one line a day, each ending in '\n'.

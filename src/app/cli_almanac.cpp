@@ -44,8 +44,10 @@ int runAlmanac(const OptionValues& values) {
       observer, year, d.month0, d.day,
       chart::zoneAlmanacClock(day.clock, observer, year, d.month0, d.day,
                               model::chartTimeBase(day.clock, year, d.month0, d.day).chartStart));
-  const AlmanacQuery query{p.name,   p.latitude, p.longitude,     p.timeZone, year,
-                           d.month0, d.day,      day.zoneMinutes, day.origin};
+  // The clock's zone by name, as the other commands' JSON gives it.
+  const exporter::ReportPlace where = reportPlace(p, day.zoneMinutes, day.clock, day.origin);
+  const AlmanacQuery query{p.name,   p.latitude, p.longitude,     p.timeZone,  year,
+                           d.month0, d.day,      day.zoneMinutes, where.facts, where.timeZone};
   const std::string text = values.has("--json")
                                ? formatAlmanacJson(query, almanac.days, almanac.flags)
                                : formatAlmanacTable(query, almanac.days, almanac.flags);

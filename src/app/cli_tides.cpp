@@ -15,6 +15,13 @@
 
 namespace app {
 
+namespace {
+
+// Tides are predicted at any latitude: places (and --at points) up to the poles.
+constexpr int kTideLatitudeLimit = 90;
+
+}  // namespace
+
 const Command& tidesCommand() {
   static const std::string kNotes =
       std::string(kPlaceNotes) +
@@ -26,25 +33,28 @@ const Command& tidesCommand() {
       "tides",
       "The high and low waters and the hourly heights of the tide at the station nearest a "
       "place, predicted from its harmonic constants (not for navigation).",
-      joined(placeOptions(90, "hours local standard time lags UTC (6 for US Central)"),
-             {
-                 monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
-                     .mandatory(),
-                 numberOption("--days", "N", "days from --date, 1..31 (1)", 1, 31),
-                 yearOption(),
-                 textOption("--station", "ID", "this station instead of the nearest (noaa/9447130)",
-                            1, 100),
-                 choiceOption("--units", "metric|imperial", "heights in metres or feet",
-                              {"metric", "imperial"}),
-                 flagOption("--json", "write JSON instead of a table"),
-             }),
+      joined(
+          placeOptions(
+              kTideLatitudeLimit,
+              "hours (or hours:minutes) local standard time lags UTC (6 US Central, -5:30 India)"),
+          {
+              monthDayOption("--date", "month and day, one or two digits each (6-21 or 06-21)")
+                  .mandatory(),
+              numberOption("--days", "N", "days from --date, 1..31 (1)", 1, 31),
+              yearOption(),
+              textOption("--station", "ID", "this station instead of the nearest (noaa/9447130)", 1,
+                         100),
+              choiceOption("--units", "metric|imperial", "heights in metres or feet",
+                           {"metric", "imperial"}),
+              flagOption("--json", "write JSON instead of a table"),
+          }),
       kNotes};
   return kCommand;
 }
 
 int runTides(const OptionValues& values) {
   const Command& command = tidesCommand();
-  const DayInput day = commandDay(values);
+  const DayInput day = commandDay(values, {}, kTideLatitudeLimit);
   if (!day.place) return commandError(command.name, day.error);
   if (!day.warning.empty()) writeError(command.name, day.warning);
   const places::Place& place = *day.place;
@@ -76,7 +86,7 @@ int runTides(const OptionValues& values) {
   const TideReport report = tideReport(*chosen.station, chosen.distanceKm, clock, day.year,
                                        day.date.month0 + 1, day.date.day, days);
   const HeightUnits units = heightUnits(values);
-  const exporter::ReportPlace where = reportPlace(place, day.zoneMinutes, clock);
+  const exporter::ReportPlace where = reportPlace(place, day.zoneMinutes, clock, day.origin);
   const std::string text =
       values.has("--json") ? tideJson(where, report, clock) : tideText(where, report, clock, units);
   std::fputs(text.c_str(), stdout);

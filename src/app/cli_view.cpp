@@ -61,6 +61,7 @@ int runView(const OptionValues& values) {
   const DayInput day = commandDay(values, kDefaultZone);
   if (!day.place) return commandError(command.name, day.error);
   if (!day.warning.empty()) writeError(command.name, day.warning);
+  int quitSignal = 0;
   try {
     term::Session session(showingGraphicsScreen());
     pc::Machine machine(&session.host());
@@ -74,7 +75,11 @@ int runView(const OptionValues& values) {
       chart::runChartEntry(headlessChartRequest(day));
     } catch (const pc::ChartBreak&) {
       // Ctrl+C leaves the chart as Escape does; the chart's owners have closed graphics.
+    } catch (const pc::QuitRequest&) {
+      // SIGTERM, SIGHUP or SIGINT from outside: the terminal is given back, then the status a
+      // shell gives a process that the signal ended, as the interactive program does.
     }
+    quitSignal = session.host().quitSignal();
     session.restore();
   } catch (const term::NoTerminal& e) {
     std::fprintf(stderr, "%s; %s\n", e.what(), helpHint(command.name).c_str());
@@ -84,7 +89,7 @@ int runView(const OptionValues& values) {
     std::fputs(failure.line.c_str(), stdout);
     return failure.exitStatus;
   }
-  return 0;
+  return quitSignal != 0 ? 128 + quitSignal : 0;
 }
 
 }  // namespace app

@@ -8,8 +8,9 @@ namespace app {
 
 OptionSpec tzOption() {
   return textOption("--tz", "ZONE",
-                    "the clock of an IANA time zone (Europe/Berlin, Asia/Kolkata); else TZ", 1,
-                    255);
+                    "the clock of an IANA time zone (Europe/Berlin, Asia/Kolkata); else a world "
+                    "place's own zone, else TZ",
+                    1, 255);
 }
 
 ClockInput commandClock(const OptionValues& values, std::optional<std::string_view> placeZone) {

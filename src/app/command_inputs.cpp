@@ -2,6 +2,7 @@
 
 #include "app/command_error.h"
 #include "export/forecast_text.h"
+#include "names/name_fold.h"
 #include "places/place_lookup.h"
 #include "state/app_state.h"
 #include "state/calendar.h"
@@ -257,7 +258,16 @@ DayInput commandDay(const OptionValues& values, std::optional<int> defaultZone, 
 
 chart::ChartRequest chartRequestFor(const places::Place& place, int year, MonthDay date) {
   chart::ChartRequest request;
-  request.placeName = place.name;
+  // The chart's fonts draw ASCII: a world place's accents (or a --name's) are left off. A
+  // point without a name is named by its coordinates, as the reports' headings name it.
+  request.placeName = names::plainLetters(place.name);
+  if (request.placeName.empty()) {
+    exporter::ReportPlace point;
+    point.latitude = place.latitude;
+    point.longitude = place.longitude;
+    const std::string described = exporter::describePlace(point);
+    request.placeName = described.substr(0, described.find(", zone"));
+  }
   request.observer = {place.latitude, place.longitude, place.timeZone * 60};
   request.year = year;
   request.month = date.month0;

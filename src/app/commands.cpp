@@ -50,9 +50,10 @@ int unknownCommand(std::string_view name) {
   return commandError({}, what + quoted + " (" + names + ")");
 }
 
-// "finnowcast help [COMMAND]": the program's usage, or the command's.
+// "finnowcast help [COMMAND]": the program's usage, or the command's ("help help" is the
+// program's, which says what help does).
 int runHelp(const Args& args) {
-  if (args.empty()) {
+  if (args.empty() || (args.size() == 1 && args[0] == "help")) {
     std::fputs(programUsage().c_str(), stdout);
     return 0;
   }

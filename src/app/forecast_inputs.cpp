@@ -49,6 +49,8 @@ exporter::ReportPlace reportPlace(const places::Place& place, int zoneMinutes,
   const std::string& name = clock.name();
   if (!name.empty() && name.front() != '/' && name.find(',') == std::string::npos)
     where.timeZone = name;
+  else if (where.facts.timeZone == name)
+    where.facts.timeZone.clear();  // as --tz gave it: no zone's name either
   return where;
 }
 

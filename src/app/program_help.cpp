@@ -29,7 +29,7 @@ std::string programUsageLines() {
   }
   return out +
          "\n"
-         "The interactive program keeps its profile userpro.fil, and the charts it prints to a\n"
+         "The interactive program keeps its profile userpro.fil, and the charts it prints to a "
          "file, in the current directory. Settings (environment variables):\n"
          "  FINNOWCAST_GRAPHICS=kitty|sixel|text  how the chart is shown (unset: the terminal "
          "is asked)\n"
@@ -41,8 +41,8 @@ std::string programUsageLines() {
          "  FINNOWCAST_YEAR=YYYY                  the forecast year, 1901..2099 (unset: the "
          "build's)\n"
          "  FINNOWCAST_PROFILE=PATH               the profile file (unset: ./userpro.fil)\n"
-         "  TZ                                    the clock, where --tz is not given (unset: "
-         "America/Chicago)\n"
+         "  TZ                                    the clock of table places and coordinates, "
+         "where --tz is not given (unset: America/Chicago)\n"
          "  COLORTERM=truecolor|24bit             the exact colours\n"
          "  NO_COLOR=1                            no colours: the monochrome screens\n"
          "A bad value of a FINNOWCAST_ setting ends the program at once (exit status 2).\n"

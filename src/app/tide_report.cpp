@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "export/forecast_text.h"
 #include "export/json_writer.h"
 #include "forecast/solunar_table.h"
 
@@ -111,7 +112,8 @@ std::string tideText(const exporter::ReportPlace& place, const TideReport& repor
                      const pc::ZoneClock& clock, HeightUnits units) {
   const tides::StationRow& s = *report.station;
   std::string out;
-  out += "Tides" + (place.name.empty() ? std::string() : " for " + place.name) + "\n";
+  // A point without a name is named by its coordinates, as the other reports name it.
+  out += "Tides for " + (place.name.empty() ? exporter::describePlace(place) : place.name) + "\n";
   out += format("Station: %s (%s), %.1f km away; heights above %s\n", s.name, s.id,
                 report.distanceKm, datumText(s).c_str());
   if (s.subordinate()) {

@@ -104,7 +104,57 @@ void appendLetter(std::string& out, char base) {
   }
 }
 
+// The base letter of a Latin letter with marks, lower case ("." for none).
+char latinBase(int32_t cp) {
+  if (cp >= 0xC0 && cp <= 0xFF) return kLatin1[static_cast<std::size_t>(cp - 0xC0)];
+  if (cp >= 0x100 && cp <= 0x17F) return kExtendedA[static_cast<std::size_t>(cp - 0x100)];
+  if (cp >= 0x1E00 && cp <= 0x1EFF)
+    return kExtendedAdditional[static_cast<std::size_t>(cp - 0x1E00)];
+  if (cp == 0x218 || cp == 0x219) return 's';
+  if (cp == 0x21A || cp == 0x21B) return 't';
+  if (cp == 0x1A0 || cp == 0x1A1) return 'o';
+  if (cp == 0x1AF || cp == 0x1B0) return 'u';
+  return '.';
+}
+
+// Whether a Latin letter with marks is a capital: the blocks pair capital and small letters,
+// the capital first, except for the runs of U+0139..U+0148 and U+0179..U+017E, which begin
+// with a capital at an odd code point.
+bool latinCapital(int32_t cp) {
+  if (cp >= 0xC0 && cp <= 0xFF) return cp <= 0xDE && cp != 0xD7;
+  if ((cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E)) return cp % 2 == 1;
+  if (cp == 0x178) return true;
+  if (cp == 0x138 || cp == 0x149 || cp == 0x17F) return false;
+  return cp % 2 == 0;
+}
+
 }  // namespace
+
+std::string plainLetters(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const int32_t cp = nextCodePoint(text, i);
+    if (cp < 0) continue;
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+      continue;
+    }
+    if (cp >= 0x0300 && cp <= 0x036F) continue;  // a combining mark: its letter stays
+    const char base = latinBase(cp);
+    if (base == '.' || base == ' ') {
+      out.push_back('?');
+      continue;
+    }
+    const std::string_view two = expansion(base);
+    std::string letters = two.empty() ? std::string(1, base) : std::string(two);
+    // A capital ligature begins with a capital (Æ Ae, Þ Th); ß stays small (ss).
+    if (latinCapital(cp)) letters.front() = static_cast<char>(letters.front() - 'a' + 'A');
+    out += letters;
+  }
+  return out;
+}
 
 std::string foldName(std::string_view text) {
   static_assert(kExtendedA.size() == 128);

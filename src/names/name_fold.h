@@ -13,6 +13,11 @@ namespace names {
 /// are dropped. "São Paulo" and "sao paulo" give "sao paulo", "St. John's" "st johns".
 std::string foldName(std::string_view text);
 
+/// The UTF-8 text in ASCII, for a surface without accented letters (the chart's fonts): Latin
+/// letters without their accents in their own case (São Paulo, Ærø, Łódź give Sao Paulo, Aero,
+/// Lodz), ASCII as it is, every other character "?". Invalid bytes are dropped.
+std::string plainLetters(std::string_view text);
+
 /// True when `text`, folded, begins with `prefix` (already folded).
 bool startsWithFolded(std::string_view foldedText, std::string_view foldedPrefix);
 

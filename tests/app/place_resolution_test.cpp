@@ -206,4 +206,18 @@ TEST(CommandDay, AWorldPlaceBringsItsZone) {
   EXPECT_EQ(dayOf({"--place", "Berlin, DE", "--tz", "UTC"}, "06-21").origin.timeZone, "UTC");
 }
 
+// The chart's title is drawn in fonts of ASCII letters: a world place's accents are left off
+// there (the reports keep them); a point without a name is named by its coordinates.
+TEST(CommandDay, TheChartNamesAWorldPlaceInLettersItsFontsHave) {
+  const app::DayInput day = dayOf({"--place", "sao paulo"}, "06-21");
+  ASSERT_TRUE(day.place) << day.error;
+  EXPECT_EQ(day.place->name, "São Paulo, São Paulo, Brazil");
+  EXPECT_EQ(app::chartRequestFor(*day.place, day.year, day.date).placeName,
+            "Sao Paulo, Sao Paulo, Brazil");
+  const app::DayInput point = dayOf({"--at", "64.14N,21.94W"}, "06-21");
+  ASSERT_TRUE(point.place) << point.error;
+  EXPECT_EQ(app::chartRequestFor(*point.place, point.year, point.date).placeName,
+            "64 deg 08 min N, 21 deg 56 min W");
+}
+
 }  // namespace

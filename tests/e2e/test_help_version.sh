@@ -62,6 +62,7 @@ cli_expect_error "finnowcast needs a terminal*; try 'finnowcast --help'" setsid 
 # help [COMMAND] and -V; a misspelt command or option is named with what was meant.
 expect_output "usage: finnowcast *" "$prog" help
 expect_output "usage: finnowcast periods *" "$prog" help periods
+expect_output "usage: finnowcast *" "$prog" help help
 expect_output "finnowcast [0-9]*.[0-9]*.[0-9]* (forecast year 1994)" "$prog" -V
 cli_expect_error "finnowcast: unknown command \"perods\" (did you mean periods?); try 'finnowcast --help'" \
   "$prog" perods

@@ -45,6 +45,11 @@ cli_expect_error "finnowcast tides: no tide station within 200 km of the place; 
   "$prog" tides --place Quincy --date 06-21
 cli_expect_error 'finnowcast tides: no tide station "noaa/1"*' \
   "$prog" tides "${seattle[@]}" --station noaa/1
+# Tides at any latitude, a point by --at too, headed by its coordinates when it has no name.
+polar=$("$prog" tides --at 78.22N,15.65E --date 06-21 --year 2026 2>&1) ||
+  cli_fail "tides at 78 degrees north: $polar"
+[ "$(printf '%s\n' "$polar" | head -1)" = "Tides for 78 deg 13 min N, 15 deg 39 min E, zone -1" ] ||
+  cli_fail "tides --at: heading $(printf '%s\n' "$polar" | head -1)"
 
 # Beside the periods and the month: the same waters as the tides command, --no-tides leaves them
 # out, and a place far from the sea has none.

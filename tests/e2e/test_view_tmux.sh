@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # finnowcast view: the chart of a world place on the terminal, on that place's own clock
 # whatever TZ says: open it, move the cursor and read the time it shows, T, leave with Escape
-# (exit 0); a second run is left with Ctrl+C (exit 0). No profile is written. With a profile
-# that chose a printer and the date file, P prints the chart there and the profile stays as
-# it was.
+# (exit 0); a second run is left with Ctrl+C (exit 0), a third ended by SIGTERM (143). No
+# profile is written. With a profile that chose a printer and the date file, P prints the
+# chart there and the profile stays as it was.
 source "$(dirname "$0")/lib.sh"
 
 # The cursor read-out: the time written at the right end of row 2, or nothing.
@@ -47,6 +47,12 @@ e2e_start_program "$1" view Quincy --date 06-21
 e2e_wait_for "Chart of Quincy" || e2e_fail "no chart of Quincy"
 e2e_keys C-c
 e2e_wait_for "EXIT 0" || e2e_fail "Ctrl+C did not end view with status 0"
+
+# SIGTERM from outside ends it in order, with the status of the signal.
+e2e_start_program "$1" view Quincy --date 06-21
+e2e_wait_for "Chart of Quincy" || e2e_fail "no chart of Quincy to end by SIGTERM"
+kill -TERM "$(e2e_program_pid)"
+e2e_wait_for "EXIT 143" || e2e_fail "SIGTERM did not end view with status 143"
 
 # A profile from the interactive program: the HP LaserJet on the date file, which is named
 # after the day it was chosen on.

@@ -67,6 +67,28 @@ assert p["name"] == "São Paulo, São Paulo, Brazil", p
 assert (p["region"], p["country"], p["timeZone"]) == ("São Paulo", "Brazil", "America/Sao_Paulo"), p
 assert p["population"] > 10000000, p
 PY
+# Every command's JSON names a place alike: a world place in full, the clock's zone by its name
+# (null for a POSIX rule, which names no zone).
+# json_places PLACE-OPTION... : the JSON place of each command, a line each, in places.txt.
+json_places() {
+  local cmd
+  for cmd in "periods --date 06-21 --json" "month --month 6 --json" "almanac --date 06-21 --json" \
+    "tides --date 06-21 --json" "chart --date 06-21 --json -"; do
+    # shellcheck disable=SC2086
+    env TZ=America/Chicago "$prog" $cmd "$@" --year 2027 2>/dev/null |
+      python3 -c 'import json,sys; print(json.load(sys.stdin)["place"])'
+  done >places.txt 2>/dev/null
+}
+json_places --place "Sydney, AU"
+[ "$(sort -u places.txt | wc -l)" -eq 1 ] && grep -q "'country': 'Australia'.*'Australia/Sydney'" places.txt ||
+  cli_fail "the JSON place of Sydney differs between commands: $(sort -u places.txt)"
+json_places --place "Sydney, AU" --tz "AEST-10AEDT,M10.1.0,M4.1.0/3"
+[ "$(sort -u places.txt | wc -l)" -eq 1 ] && grep -q "'timeZone': None" places.txt ||
+  cli_fail "a POSIX --tz given as a zone's name: $(sort -u places.txt)"
+json_places --place Quincy  # no tide station: four commands
+[ "$(wc -l <places.txt)" -eq 4 ] && [ "$(sort -u places.txt | wc -l)" -eq 1 ] &&
+  grep -q "'timeZone': 'America/Chicago'" places.txt ||
+  cli_fail "the JSON place of Quincy differs between commands: $(sort -u places.txt)"
 
 # --at: the zone of the nearest place; far from any, --tz is needed.
 same_times "--at Berlin" "periods --at 52.52N,13.405E --date 06-21 --year 2027" \

@@ -33,5 +33,24 @@ TEST(NameFold, CaseAccentsAndPunctuationDoNotCount) {
   for (const auto& [text, folded] : cases) EXPECT_EQ(foldName(text), folded) << text;
 }
 
+// The chart's fonts have ASCII only: a world place's name keeps its letters, case and signs.
+TEST(NameFold, PlainLettersKeepCaseAndSigns) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Ciudad Nezahualcóyotl, México, Mexico", "Ciudad Nezahualcoyotl, Mexico, Mexico"},
+      {"SÃO PAULO", "SAO PAULO"},
+      {"Łódź, Łódź Voivodeship", "Lodz, Lodz Voivodeship"},
+      {"Ærøskøbing", "Aeroskobing"},
+      {"Straße", "Strasse"},
+      {"Þórshöfn", "Thorshofn"},
+      {"İzmir, Kahramanmaraş", "Izmir, Kahramanmaras"},
+      {"Ľubochňa, Žilina", "Lubochna, Zilina"},  // the capitals at odd code points
+      {"Hồ Chí Minh", "Ho Chi Minh"},
+      {"Sao\xCC\x83 Paulo", "Sao Paulo"},  // a combining tilde
+      {"Москва 3 × 4", "?????? 3 ? 4"},
+      {"St. John's (Bad\xFF)", "St. John's (Bad)"},
+  };
+  for (const auto& [text, plain] : cases) EXPECT_EQ(plainLetters(text), plain) << text;
+}
+
 }  // namespace
 }  // namespace names
