@@ -59,11 +59,13 @@ start_terminal() {
     [ -n "$window" ] && break
     sleep 0.1
   done
-  if [ -z "$window" ] && ! kill -0 "$xvfb_pid" 2>/dev/null && [ -z "${xvfb_restarted:-}" ]; then
-    # The X server itself went away (it logs why): start one more and try once again.
-    echo "Xvfb ended ($(tail -n 3 "$dir/xvfb.log" | tr '\n' ' ')); starting another" >&2
-    xvfb_restarted=1
-    start_xvfb
+  if [ -z "$window" ] && ! kill -0 "$xterm_pid" 2>/dev/null && [ -z "${terminal_retried:-}" ]; then
+    # The terminal ended before it showed a window (on a loaded machine an X terminal has been
+    # seen to give up on a display that was up): try once more, with a new X server if the
+    # old one went away.
+    echo "the terminal ended without a window ($(tail -n 1 "$dir/terminal.log")); once more" >&2
+    terminal_retried=1
+    kill -0 "$xvfb_pid" 2>/dev/null || start_xvfb
     start_terminal "$@"
     return
   fi
