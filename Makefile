@@ -36,7 +36,7 @@ RUN_PACKAGES := build-essential cmake pkg-config libpng-dev zlib1g-dev libncurse
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev googletest libbenchmark-dev tmux \
                  libsixel-bin clang-format clang libclang-rt-14-dev xvfb xterm xdotool x11-apps \
                  imagemagick fonts-dejavu-core kitty groff lintian dpkg-dev file python3 hyperfine \
-                 nodejs poppler-utils libxml2-utils
+                 nodejs poppler-utils libxml2-utils python3-erfa
 # The tests are built, and every warning is an error, only where the tests run.
 TEST_FLAGS := -DFINNOWCAST_TESTS=ON -DFINNOWCAST_WERROR=ON -DFINNOWCAST_PCH=OFF
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
