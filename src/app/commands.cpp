@@ -6,8 +6,7 @@
 #include "app/program_help.h"
 #include "app/settings.h"
 #include "app/suggestion.h"
-#include "export/calendar_library.h"
-#include "paper/drawing_library.h"
+#include "pc/on_demand_library.h"
 
 namespace app {
 
@@ -92,12 +91,9 @@ int runCommand(std::string_view name, const Args& args) {
     }
     try {
       return entry->run(parsed.values);
-    } catch (const exporter::CalendarLibraryMissing& missing) {
-      // Loaded only when a calendar is written: its absence ends that command alone.
-      writeError(entry->command.name, missing.what());
-      return kOutputErrorStatus;
-    } catch (const paper::DrawingLibraryMissing& missing) {
-      // The same for the printed calendar's drawing libraries.
+    } catch (const pc::LibraryMissing& missing) {
+      // The iCalendar and drawing libraries are loaded only when a calendar is written or
+      // drawn: the absence of one ends that command alone.
       writeError(entry->command.name, missing.what());
       return kOutputErrorStatus;
     }

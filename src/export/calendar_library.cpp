@@ -1,9 +1,8 @@
 #include "export/calendar_library.h"
 
-#include <dlfcn.h>
-#include <libical/ical.h>
+#include "pc/on_demand_library.h"
 
-#include <mutex>
+#include <libical/ical.h>
 
 #ifndef FC_LIBICAL_SONAME
 #define FC_LIBICAL_SONAME "libical.so.3"
@@ -11,53 +10,9 @@
 
 namespace exporter {
 
-namespace {
-
-/// The library's handle, opened once and kept for the life of the process (a loaded library
-/// is never unloaded here: its functions may be called until exit).
-class CalendarLibrary {
- public:
-  static CalendarLibrary& instance() {
-    static CalendarLibrary library;
-    return library;
-  }
-
-  void* handle() {
-    std::call_once(once_, [this] {
-      handle_ = dlopen(FC_LIBICAL_SONAME, RTLD_NOW | RTLD_LOCAL);
-      if (handle_ == nullptr) {
-        const char* reason = dlerror();
-        error_ = std::string("cannot load the iCalendar library ") + FC_LIBICAL_SONAME + ": " +
-                 (reason != nullptr ? reason : "unknown reason");
-      }
-    });
-    if (handle_ == nullptr) throw CalendarLibraryMissing(error_);
-    return handle_;
-  }
-
- private:
-  std::once_flag once_;
-  void* handle_ = nullptr;
-  std::string error_;
-};
-
-/// The library's function of that name, looked up once; throws CalendarLibraryMissing.
-template <typename Function>
-Function* lookUp(Function*& cached, const char* name) {
-  if (Function* f = __atomic_load_n(&cached, __ATOMIC_ACQUIRE)) return f;
-  void* symbol = dlsym(CalendarLibrary::instance().handle(), name);
-  if (symbol == nullptr)
-    throw CalendarLibraryMissing(std::string("the iCalendar library ") + FC_LIBICAL_SONAME +
-                                 " has no " + name);
-  auto* f = reinterpret_cast<Function*>(symbol);
-  __atomic_store_n(&cached, f, __ATOMIC_RELEASE);
-  return f;
-}
-
-}  // namespace
-
-void loadCalendarLibrary() {
-  CalendarLibrary::instance().handle();
+pc::OnDemandLibrary& calendarLibrary() {
+  static pc::OnDemandLibrary library(FC_LIBICAL_SONAME, "the iCalendar library");
+  return library;
 }
 
 }  // namespace exporter
@@ -66,10 +21,7 @@ void loadCalendarLibrary() {
 // the first call. A new call of the exports needs its line here (the program's link fails
 // without it, naming the function).
 #define FC_FORWARD(result, name, parameters, arguments) \
-  extern "C" result name parameters {                   \
-    static decltype(&name) target = nullptr;            \
-    return exporter::lookUp(target, #name) arguments;   \
-  }
+  FC_FORWARD_TO(exporter::calendarLibrary, result, name, parameters, arguments)
 
 FC_FORWARD(icalcomponent*, icalcomponent_new_vcalendar, (void), ())
 FC_FORWARD(icalcomponent*, icalcomponent_new_vevent, (void), ())

@@ -3,10 +3,9 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
-#include <dlfcn.h>
 #include <pango/pangocairo.h>
 
-#include <mutex>
+#include "pc/on_demand_library.h"
 
 #ifndef FC_PANGOCAIRO_SONAME
 #define FC_PANGOCAIRO_SONAME "libpangocairo-1.0.so.0"
@@ -14,50 +13,12 @@
 
 namespace paper {
 
-namespace {
-
-/// pango's cairo library, opened once and kept for the life of the process; cairo, pango and
-/// glib come with it as its dependencies, and a look-up in it finds their functions too.
-class DrawingLibrary {
- public:
-  static DrawingLibrary& instance() {
-    static DrawingLibrary library;
-    return library;
-  }
-
-  void* handle() {
-    std::call_once(once_, [this] {
-      handle_ = dlopen(FC_PANGOCAIRO_SONAME, RTLD_NOW | RTLD_LOCAL);
-      if (handle_ == nullptr) {
-        const char* reason = dlerror();
-        error_ = std::string("cannot load the drawing library ") + FC_PANGOCAIRO_SONAME + ": " +
-                 (reason != nullptr ? reason : "unknown reason");
-      }
-    });
-    if (handle_ == nullptr) throw DrawingLibraryMissing(error_);
-    return handle_;
-  }
-
- private:
-  std::once_flag once_;
-  void* handle_ = nullptr;
-  std::string error_;
-};
-
-/// The libraries' function of that name, looked up once; throws DrawingLibraryMissing.
-template <typename Function>
-Function* lookUp(Function*& cached, const char* name) {
-  if (Function* f = __atomic_load_n(&cached, __ATOMIC_ACQUIRE)) return f;
-  void* symbol = dlsym(DrawingLibrary::instance().handle(), name);
-  if (symbol == nullptr)
-    throw DrawingLibraryMissing(std::string("the drawing library ") + FC_PANGOCAIRO_SONAME +
-                                " has no " + name);
-  auto* f = reinterpret_cast<Function*>(symbol);
-  __atomic_store_n(&cached, f, __ATOMIC_RELEASE);
-  return f;
+pc::OnDemandLibrary& drawingLibrary() {
+  // pango's cairo library brings cairo, pango and glib as its dependencies, and a look-up in
+  // it finds their functions too.
+  static pc::OnDemandLibrary library(FC_PANGOCAIRO_SONAME, "the drawing library");
+  return library;
 }
-
-}  // namespace
 
 }  // namespace paper
 
@@ -65,10 +26,7 @@ Function* lookUp(Function*& cached, const char* name) {
 // up at its first call. A new call of the drawing needs its line here (the program's link
 // fails without it, naming the function).
 #define FC_FORWARD(result, name, parameters, arguments) \
-  extern "C" result name parameters {                   \
-    static decltype(&name) target = nullptr;            \
-    return paper::lookUp(target, #name) arguments;      \
-  }
+  FC_FORWARD_TO(paper::drawingLibrary, result, name, parameters, arguments)
 
 FC_FORWARD(void, cairo_arc, (cairo_t * a0, double a1, double a2, double a3, double a4, double a5),
            (a0, a1, a2, a3, a4, a5))

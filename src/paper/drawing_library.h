@@ -3,15 +3,12 @@
 // are opened when a calendar is first drawn, not when the program starts: every other command
 // and the interactive program start without loading them.
 
-#include <stdexcept>
-#include <string>
+#include "pc/on_demand_library.h"
 
 namespace paper {
 
-/// Thrown by the first drawing call when the drawing libraries cannot be loaded.
-class DrawingLibraryMissing : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+/// pango's cairo library with its dependencies; a call that cannot reach it throws
+/// pc::LibraryMissing.
+pc::OnDemandLibrary& drawingLibrary();
 
 }  // namespace paper
