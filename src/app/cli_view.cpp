@@ -7,10 +7,8 @@
 #include "app/command_inputs.h"
 #include "app/commands.h"
 #include "app/forecast_inputs.h"
-#include "app/graphics_screen.h"
 #include "chart/chart_entry.h"
 #include "pc/break_request.h"
-#include "pc/machine.h"
 #include "places/user_profile.h"
 #include "shell/profile_file.h"
 #include "term/session.h"
@@ -63,24 +61,19 @@ int runView(const OptionValues& values) {
   if (!day.warning.empty()) writeError(command.name, day.warning);
   int quitSignal = 0;
   try {
-    term::Session session(showingGraphicsScreen());
-    pc::Machine machine(&session.host());
-    session.attach(machine);
-    applyVideoMode(machine);
-    pc::MachineScope scope(machine);
-    // The printer and port of the profile, as the interactive program would print the chart;
-    // then the place and the day asked for, on the place's clock.
-    places::readUserProfile(shell::profilePathFromEnvironment());
-    try {
-      chart::runChartEntry(headlessChartRequest(day));
-    } catch (const pc::ChartBreak&) {
-      // Ctrl+C leaves the chart as Escape does; the chart's owners have closed graphics.
-    } catch (const pc::QuitRequest&) {
-      // SIGTERM, SIGHUP or SIGINT from outside: the terminal is given back, then the status a
-      // shell gives a process that the signal ended, as the interactive program does.
-    }
-    quitSignal = session.host().quitSignal();
-    session.restore();
+    quitSignal = runOnTerminal([&day] {
+      // The printer and port of the profile, as the interactive program would print the
+      // chart; then the place and the day asked for, on the place's clock.
+      places::readUserProfile(shell::profilePathFromEnvironment());
+      try {
+        chart::runChartEntry(headlessChartRequest(day));
+      } catch (const pc::ChartBreak&) {
+        // Ctrl+C leaves the chart as Escape does; the chart's owners have closed graphics.
+      } catch (const pc::QuitRequest&) {
+        // SIGTERM, SIGHUP or SIGINT from outside: the terminal is given back, then the status
+        // a shell gives a process that the signal ended, as the interactive program does.
+      }
+    });
   } catch (const term::NoTerminal& e) {
     std::fprintf(stderr, "%s; %s\n", e.what(), helpHint(command.name).c_str());
     return kUsageErrorStatus;

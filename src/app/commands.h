@@ -1,6 +1,7 @@
 #pragma once
 // The program's entry points: the interactive program and the headless commands.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,12 @@ int runInteractive();
 /// FINNOWCAST_VIDEO_MODE=7 (or 0, 2, 3) selects that video mode, so that the monochrome paths
 /// of the text screens can be seen; any other value is ignored.
 void applyVideoMode(pc::Machine& machine);
+
+/// Runs body on the real terminal, with a machine attached to it (the graphics screen shown
+/// as the settings choose, the video mode applied), then gives the terminal back. Returns the
+/// signal that asked the program to quit meanwhile, or 0. Throws term::NoTerminal; what body
+/// throws passes on, the terminal restored.
+int runOnTerminal(const std::function<void()>& body);
 
 /// The headless commands' tables and run functions.
 const Command& almanacCommand();

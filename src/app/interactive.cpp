@@ -29,6 +29,18 @@ void applyVideoMode(pc::Machine& machine) {
     machine.text.setVideoMode(std::stoi(value));
 }
 
+int runOnTerminal(const std::function<void()>& body) {
+  term::Session session(showingGraphicsScreen());
+  pc::Machine machine(&session.host());
+  session.attach(machine);
+  applyVideoMode(machine);
+  pc::MachineScope scope(machine);
+  body();
+  const int quitSignal = session.host().quitSignal();
+  session.restore();
+  return quitSignal;
+}
+
 int runInteractive() {
   // The settings are checked before the terminal is touched, so a refused one leaves it as it
   // was.
@@ -39,14 +51,8 @@ int runInteractive() {
   shell::ProgramOutcome outcome;
   int quitSignal = 0;
   try {
-    term::Session session(showingGraphicsScreen());
-    pc::Machine machine(&session.host());
-    session.attach(machine);
-    applyVideoMode(machine);
-    pc::MachineScope scope(machine);
-    outcome = shell::runProgram(shell::profilePathFromEnvironment());
-    quitSignal = session.host().quitSignal();
-    session.restore();
+    quitSignal = runOnTerminal(
+        [&outcome] { outcome = shell::runProgram(shell::profilePathFromEnvironment()); });
   } catch (const term::NoTerminal& e) {
     // Without a terminal the headless commands may be what was wanted.
     std::fprintf(stderr, "%s; %s\n", e.what(), helpHint({}).c_str());

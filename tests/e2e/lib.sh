@@ -130,6 +130,17 @@ e2e_wait_until() {
 e2e_row() { e2e_screen | sed -n "${1}p" | sed 's/ *$//'; }
 e2e_row_is() { [ "$(e2e_row "$1")" = "$2" ]; }
 e2e_screen_is() { [ "$(e2e_screen)" = "$1" ]; }
+e2e_screen_differs() { ! e2e_screen_is "$1"; }
+# The chart's cursor read-out: the time written at the right end of row 2, or nothing.
+readout_is() {
+  local row
+  row="$(e2e_row 2)"
+  if [[ "${row: -12}" =~ ([0-9]+:[0-9][0-9]) ]]; then
+    [ "${BASH_REMATCH[1]}" = "$1" ]
+  else
+    [ -z "$1" ]
+  fi
+}
 # Unchanged over 0.3 s: the program has finished drawing.
 e2e_screen_still() {
   local before
@@ -153,6 +164,8 @@ e2e_wait_row() { e2e_wait_until "${3:-$E2E_TIMEOUT}" "row $1 to read \"$2\"" e2e
 e2e_wait_screen() { e2e_wait_until "${2:-$E2E_TIMEOUT}" "the screen to come back" e2e_screen_is "$1"; }
 # e2e_wait_still [SECONDS]: succeeds as soon as the screen stops changing.
 e2e_wait_still() { e2e_wait_until "${1:-$E2E_TIMEOUT}" "the screen to settle" e2e_screen_still; }
+# Until the chart's read-out shows the time (see readout_is).
+wait_readout() { e2e_wait_until "$E2E_TIMEOUT" "the read-out \"$1\"" readout_is "$1"; }
 # e2e_wait_for_prompt [SECONDS]: the shell is back and waits for input.
 e2e_wait_for_prompt() { e2e_wait_until "${1:-$E2E_TIMEOUT}" "the shell prompt" e2e_at_prompt; }
 

@@ -5,19 +5,6 @@
 # with Ctrl+C. Both ways the main menu comes back exactly as it was.
 source "$(dirname "$0")/lib.sh"
 
-# The cursor read-out: the time written at the right end of row 2, or nothing.
-readout_is() {
-  local row
-  row="$(e2e_row 2)"
-  if [[ "${row: -12}" =~ ([0-9]+:[0-9][0-9]) ]]; then
-    [ "${BASH_REMATCH[1]}" = "$1" ]
-  else
-    [ -z "$1" ]
-  fi
-}
-wait_readout() { e2e_wait_until "$E2E_TIMEOUT" "the read-out \"$1\"" readout_is "$1"; }
-e2e_screen_differs() { ! e2e_screen_is "$1"; }
-
 e2e_start_program TZ=UTC "$1"
 e2e_wait_for "C. Graphically display the predictions" || e2e_fail "no main menu"
 e2e_wait_still || e2e_fail "the menu does not settle"

@@ -6,19 +6,6 @@
 # chart there and the profile stays as it was.
 source "$(dirname "$0")/lib.sh"
 
-# The cursor read-out: the time written at the right end of row 2, or nothing.
-readout_is() {
-  local row
-  row="$(e2e_row 2)"
-  if [[ "${row: -12}" =~ ([0-9]+:[0-9][0-9]) ]]; then
-    [ "${BASH_REMATCH[1]}" = "$1" ]
-  else
-    [ -z "$1" ]
-  fi
-}
-wait_readout() { e2e_wait_until "$E2E_TIMEOUT" "the read-out \"$1\"" readout_is "$1"; }
-e2e_screen_differs() { ! e2e_screen_is "$1"; }
-
 E2E_COLS=100 E2E_ROWS=30
 # The pane's TZ is America/Chicago: Berlin's chart must not follow it.
 e2e_start_program "$1" view "Berlin, DE" --date 06-21 --year 2027
